@@ -1,0 +1,16 @@
+#include "cli_common.h"
+
+#include <ostream>
+
+int RunInfo(const CliArgs& args, CliStreams io) {
+    if (args.size() != 1)
+        return USAGE_ERROR;
+    const auto crossword = LoadOrReport(args[0], io);
+    if (!crossword)
+        return 1;
+    io.out << "cols=" << int(crossword->m_nCols) << " rows=" << int(crossword->m_nRows)
+           << " left=" << int(crossword->m_nLeftDepth) << " top=" << int(crossword->m_nTopDepth)
+           << " colors=" << int(crossword->m_nColors) << " blank=" << int(crossword->m_bBlank)
+           << '\n';
+    return 0;
+}

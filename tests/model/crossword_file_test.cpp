@@ -1,0 +1,225 @@
+#include "crossword.h"
+#include "crossword_builders.h"
+#include "crossword_file.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A 20 x 20 crossword with depths 5, distinct bytes everywhere so a misplaced table shows.
+std::unique_ptr<CCrossword> TwentyByTwenty() {
+    auto cw = MakeBlank(20, 20, 5, 5, 4);
+    for (int c = 0; c < 20; ++c)
+        cw->m_colClues[c][4] = {std::uint8_t(c + 1), 1};
+    for (int r = 0; r < 20; ++r)
+        cw->m_rowClues[r][4] = {std::uint8_t(r + 1), 2};
+    return cw;
+}
+
+std::unique_ptr<CCrossword> Load(const std::string& path) {
+    return std::make_unique<CCrossword>(path);
+}
+
+} // namespace
+
+TEST(CrosswordFile, WriterLaysOutHeaderTablesAndCellsAtTheirOffsets) {
+    auto cw = TwentyByTwenty();
+    auto blank = SerializeCrossword(*cw);
+    ASSERT_EQ(blank.size(), 475u);
+    EXPECT_EQ(std::string(blank.begin(), blank.begin() + 5), "CELVO");
+    EXPECT_EQ(blank[5], 4);
+    EXPECT_EQ(blank[6], 0xFF) << "palette entry 0 red";
+    EXPECT_EQ(blank[9], 0) << "palette entry 0 fourth byte";
+    EXPECT_EQ(blank[70], 20);
+    EXPECT_EQ(blank[71], 20);
+    EXPECT_EQ(blank[72], 5);
+    EXPECT_EQ(blank[73], 5);
+    EXPECT_EQ(blank[74], 1);
+    // Column 0 slot 4, then column 1 slot 4; the row tables follow all column tables.
+    EXPECT_EQ(blank[75 + 8], 1);
+    EXPECT_EQ(blank[75 + 9], 1);
+    EXPECT_EQ(blank[75 + 10 + 8], 2);
+    EXPECT_EQ(blank[75 + 200 + 8], 1);
+    EXPECT_EQ(blank[75 + 200 + 9], 2);
+
+    cw->m_cells[0][1] = 3;
+    cw->m_cells[19][19] = CELL_CROSS;
+    auto full = SerializeCrossword(*cw);
+    ASSERT_EQ(full.size(), 875u);
+    EXPECT_EQ(full[74], 0);
+    EXPECT_EQ(full[475 + 1], 3);
+    EXPECT_EQ(full[874], CELL_CROSS);
+}
+
+TEST(CrosswordFile, WriterRecomputesTheBlankFlagAndACrossCountsAsContent) {
+    auto cw = TwentyByTwenty();
+    cw->m_bBlank = 0;
+    EXPECT_EQ(SerializeCrossword(*cw).size(), 475u);
+    EXPECT_EQ(cw->m_bBlank, 1);
+    cw->m_cells[7][3] = CELL_CROSS;
+    EXPECT_EQ(SerializeCrossword(*cw).size(), 875u);
+    EXPECT_EQ(cw->m_bBlank, 0);
+}
+
+TEST(CrosswordFile, SaveAndReloadKeepsEverythingIncludingSolvingMarks) {
+    TempDir dir;
+    auto cw = TwentyByTwenty();
+    cw->m_colClues[3][4].count |= CLUE_CROSSED;
+    cw->m_rowClues[19][4].count |= CLUE_CROSSED;
+    cw->m_cells[2][2] = CELL_CROSS;
+    cw->m_cells[2][3] = 15;
+    ASSERT_TRUE(WriteCrosswordFile(*cw, dir.File("a.nmg"), nullptr));
+    auto loaded = Load(dir.File("a.nmg"));
+    ASSERT_EQ(loaded->m_bInvalid, 0);
+    EXPECT_EQ(loaded->m_nColors, 4);
+    EXPECT_EQ(loaded->m_colors, cw->m_colors);
+    EXPECT_EQ(loaded->m_bBlank, 0);
+    EXPECT_EQ(loaded->m_colClues, cw->m_colClues);
+    EXPECT_EQ(loaded->m_rowClues, cw->m_rowClues);
+    EXPECT_EQ(loaded->m_cells, cw->m_cells);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.nmg"}) << "no temporary file is left";
+}
+
+TEST(CrosswordFile, ReaderRefusesMalformedFiles) {
+    TempDir dir;
+    auto cw = TwentyByTwenty();
+    cw->m_cells[0][0] = 1;
+    const auto good = SerializeCrossword(*cw);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    auto with = [&](std::size_t offset, std::uint8_t value) {
+        auto b = good;
+        b[offset] = value;
+        return b;
+    };
+    const Case cases[] = {
+        {"74 bytes", {good.begin(), good.begin() + 74}},
+        {"one byte short", {good.begin(), good.end() - 1}},
+        {"signature", with(4, 'X')},
+        {"one colour", with(5, 1)},
+        {"seventeen colours", with(5, 17)},
+        {"width 0", with(70, 0)},
+        {"height 0", with(71, 0)},
+        {"cell byte 0x20", with(475, 0x20)},
+        {"cell byte 0x10", with(874, 0x10)},
+        {"missing file", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.File("bad.nmg");
+        std::remove(path.c_str());
+        if (!c.bytes.empty())
+            WriteBytes(path, c.bytes);
+        auto loaded = Load(path);
+        EXPECT_EQ(loaded->m_bInvalid, 1);
+        EXPECT_TRUE(loaded->m_cells.Data().empty());
+        EXPECT_TRUE(loaded->m_rowClues.Data().empty());
+    }
+}
+
+TEST(CrosswordFile, ReaderAcceptsWhatTheFormatAllows) {
+    TempDir dir;
+    auto cw = TwentyByTwenty();
+    cw->m_cells[5][5] = 2;
+    const auto good = SerializeCrossword(*cw);
+
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    auto with = [&](std::size_t offset, std::uint8_t value) {
+        auto b = good;
+        b[offset] = value;
+        return b;
+    };
+    auto extra = good;
+    extra.insert(extra.end(), {0xAA, 0xBB, 0xCC});
+    auto headerOnly = std::vector<std::uint8_t>(good.begin(), good.begin() + 75);
+    headerOnly[72] = headerOnly[73] = 0;
+    headerOnly[74] = 1;
+    const Case cases[] = {
+        {"extra bytes", extra},
+        {"two colours", with(5, 2)},
+        {"sixteen colours", with(5, 16)},
+        {"header alone", headerOnly},
+        {"clue bytes load as they are", with(75, 0xFF)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(dir.File("ok.nmg"), c.bytes);
+        auto loaded = Load(dir.File("ok.nmg"));
+        EXPECT_EQ(loaded->m_bInvalid, 0);
+    }
+
+    WriteBytes(dir.File("ok.nmg"), with(75, 0xFF));
+    EXPECT_EQ(Load(dir.File("ok.nmg"))->m_colClues[0][0].count, 0xFF);
+    WriteBytes(dir.File("ok.nmg"), extra);
+    EXPECT_EQ(Load(dir.File("ok.nmg"))->m_cells, cw->m_cells);
+}
+
+TEST(CrosswordFile, AnyNonZeroBlankFlagMeansNoCellsFollow) {
+    TempDir dir;
+    auto cw = TwentyByTwenty();
+    auto bytes = SerializeCrossword(*cw);
+    bytes[74] = 5;
+    WriteBytes(dir.File("blank.nmg"), bytes);
+    auto loaded = Load(dir.File("blank.nmg"));
+    ASSERT_EQ(loaded->m_bInvalid, 0);
+    EXPECT_EQ(loaded->m_bBlank, 5);
+    for (auto v : loaded->m_cells.Data())
+        ASSERT_EQ(v, CELL_EMPTY);
+}
+
+TEST(CrosswordFile, ReadOnlyFileOpensAndSaveKeepsItsPermissions) {
+    TempDir dir;
+    auto cw = TwentyByTwenty();
+    const std::string path = dir.File("ro.nmg");
+    ASSERT_TRUE(WriteCrosswordFile(*cw, path, nullptr));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_EQ(Load(path)->m_bInvalid, 0);
+    ASSERT_TRUE(WriteCrosswordFile(*cw, path, nullptr));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+TEST(CrosswordFile, SaveThatFailsPartWayLeavesTheOldFileIntactAndReportsIt) {
+    TempDir dir;
+    const std::string path = dir.File("keep.nmg");
+    auto old = TwentyByTwenty();
+    ASSERT_TRUE(WriteCrosswordFile(*old, path, nullptr));
+    const auto oldBytes = ReadBytes(path);
+
+    // A file size limit makes the write fail after the first 100 bytes, as a full disk would.
+    auto cw = TwentyByTwenty();
+    cw->m_cells[10][10] = 3;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    const bool saved_ok = WriteCrosswordFile(*cw, path, &error);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ReadBytes(path), oldBytes);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"keep.nmg"});
+}
+
+TEST(CrosswordFile, SaveIntoAMissingFolderFails) {
+    TempDir dir;
+    auto cw = TwentyByTwenty();
+    std::string error;
+    EXPECT_FALSE(WriteCrosswordFile(*cw, dir.File("no/such/folder/x.nmg"), &error));
+    EXPECT_FALSE(error.empty());
+}

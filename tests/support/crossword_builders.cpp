@@ -1,0 +1,73 @@
+#include "crossword_builders.h"
+
+#include "text_grid.h"
+
+#include <stdexcept>
+
+const std::array<COLORREF, MAX_COLORS>& TestPalette() {
+    static const std::array<COLORREF, MAX_COLORS> palette = [] {
+        std::array<COLORREF, MAX_COLORS> p{};
+        p[0] = MakeRgb(255, 255, 255);
+        for (int i = 1; i < MAX_COLORS; ++i)
+            p[i] = MakeRgb(std::uint8_t(i * 15), std::uint8_t(255 - i * 13), std::uint8_t(i * 7));
+        return p;
+    }();
+    return palette;
+}
+
+std::unique_ptr<CCrossword> MakeBlank(int cols, int rows, int leftDepth, int topDepth,
+                                      int colors) {
+    return std::make_unique<CCrossword>(std::uint8_t(cols), std::uint8_t(rows),
+                                        std::uint8_t(leftDepth), std::uint8_t(topDepth),
+                                        std::uint8_t(colors), TestPalette().data());
+}
+
+std::unique_ptr<CCrossword> FromPicture(const std::vector<std::string>& picture, int colors,
+                                        bool clearCells) {
+    const int rows = int(picture.size());
+    const int cols = rows ? int(picture[0].size()) : 0;
+    auto crossword = MakeBlank(cols, rows, 0, 0, colors);
+    for (int r = 0; r < rows; ++r)
+        SetRowCells(*crossword, r, picture[r]);
+    crossword->CalcClues();
+    if (clearCells)
+        std::fill(crossword->m_cells.Data().begin(), crossword->m_cells.Data().end(), CELL_EMPTY);
+    return crossword;
+}
+
+void SetRowCells(CCrossword& crossword, int row, const std::string& text) {
+    const auto cells = ParseCells(text);
+    if (!cells || cells->size() != crossword.m_nCols)
+        throw std::invalid_argument("bad row text: " + text);
+    std::copy(cells->begin(), cells->end(), crossword.m_cells[row]);
+}
+
+std::string RowText(const CCrossword& crossword, int row) {
+    return FormatCells(crossword.m_cells[row], crossword.m_nCols);
+}
+
+std::vector<std::string> GridText(const CCrossword& crossword) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < crossword.m_nRows; ++r)
+        rows.push_back(RowText(crossword, r));
+    return rows;
+}
+
+namespace {
+void SetClues(ClueEntry* slots, int depth, std::initializer_list<Run> runs) {
+    if (int(runs.size()) > depth)
+        throw std::invalid_argument("more runs than slots");
+    std::fill(slots, slots + depth, ClueEntry{});
+    int slot = depth - int(runs.size());
+    for (const Run& run : runs)
+        slots[slot++] = {std::uint8_t(run.length), std::uint8_t(run.color)};
+}
+} // namespace
+
+void SetRowClues(CCrossword& crossword, int row, std::initializer_list<Run> runs) {
+    SetClues(crossword.m_rowClues[row], crossword.m_nLeftDepth, runs);
+}
+
+void SetColumnClues(CCrossword& crossword, int column, std::initializer_list<Run> runs) {
+    SetClues(crossword.m_colClues[column], crossword.m_nTopDepth, runs);
+}

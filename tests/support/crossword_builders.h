@@ -1,0 +1,33 @@
+#pragma once
+
+#include "crossword.h"
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A palette with 16 distinct entries, white background first.
+const std::array<COLORREF, MAX_COLORS>& TestPalette();
+
+std::unique_ptr<CCrossword> MakeBlank(int cols, int rows, int leftDepth, int topDepth,
+                                      int colors = 2);
+
+// A crossword whose cells hold `picture` (one text row per grid row, see text_grid.h), with
+// clues calculated from it. The cells stay as drawn unless `clearCells`.
+std::unique_ptr<CCrossword> FromPicture(const std::vector<std::string>& picture, int colors,
+                                        bool clearCells = false);
+
+// Writes text cells into grid row `row`.
+void SetRowCells(CCrossword& crossword, int row, const std::string& text);
+std::string RowText(const CCrossword& crossword, int row);
+std::vector<std::string> GridText(const CCrossword& crossword);
+
+// Replaces a line's list, packed against the grid: {length, colour} pairs in line order.
+struct Run {
+    int length;
+    int color;
+};
+void SetRowClues(CCrossword& crossword, int row, std::initializer_list<Run> runs);
+void SetColumnClues(CCrossword& crossword, int column, std::initializer_list<Run> runs);
