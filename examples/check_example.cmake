@@ -1,0 +1,8 @@
+execute_process(COMMAND ${GENERATOR} ${PICTURE} ${OUT} RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+    message(FATAL_ERROR "cannot make ${OUT} from ${PICTURE}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT} ${EXPECTED} RESULT_VARIABLE same)
+if(NOT same EQUAL 0)
+    message(FATAL_ERROR "${EXPECTED} differs from what ${PICTURE} gives; remake it with celvo-make-example")
+endif()
