@@ -25,8 +25,8 @@ bool ParsePalette(const std::string& text, std::array<COLORREF, MAX_COLORS>& pal
         if (count == MAX_COLORS || word.size() != 6)
             return false;
         const unsigned long rgb = std::stoul(word, nullptr, 16);
-        palette[count++] = MakeRgb(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8),
-                                   std::uint8_t(rgb));
+        palette[count++] =
+            MakeRgb(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb));
     }
     return count >= 2;
 }

@@ -28,7 +28,8 @@ std::string ResolveTarget(const std::string& path) {
 std::string TemporaryNameBeside(const std::string& target) {
     std::random_device random;
     const auto slash = target.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string dir =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     return dir + "." + name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(random());
 }
@@ -95,7 +96,8 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
     return ok;
 }
 
-bool ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
+bool ReadFilePrefix(const std::string& path, std::size_t maxBytes,
+                    std::vector<std::uint8_t>& bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;

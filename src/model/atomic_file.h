@@ -11,4 +11,5 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
                          std::string* error);
 
 // Reads at most `maxBytes` from the start of a file. False when it cannot be opened or read.
-bool ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
+bool ReadFilePrefix(const std::string& path, std::size_t maxBytes,
+                    std::vector<std::uint8_t>& bytes);

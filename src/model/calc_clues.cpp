@@ -7,7 +7,9 @@ namespace {
 
 // The count byte keeps bit 7 for the user's mark, so a run too long for 7 bits is clamped to the
 // largest length; the clue check then reports it as too large instead of a crossed-out number.
-std::uint8_t RunLengthByte(int length) { return std::uint8_t(std::min(length, 127)); }
+std::uint8_t RunLengthByte(int length) {
+    return std::uint8_t(std::min(length, 127));
+}
 
 template <typename CellAt> int CountRuns(int length, CellAt cellAt) {
     if (length == 0)
@@ -28,8 +30,7 @@ template <typename CellAt> int CountRuns(int length, CellAt cellAt) {
 }
 
 // Walks the line from its far end so the last run lands in the slot next to the grid.
-template <typename CellAt>
-void FillRuns(int length, int depth, ClueEntry* slots, CellAt cellAt) {
+template <typename CellAt> void FillRuns(int length, int depth, ClueEntry* slots, CellAt cellAt) {
     if (length == 0)
         return;
     int slot = depth - 1;

@@ -25,8 +25,8 @@ void CCrossword::ReleaseTables() {
 }
 
 std::unique_ptr<CCrossword> CCrossword::MakeCopy() const {
-    auto copy = std::make_unique<CCrossword>(m_nCols, m_nRows, m_nLeftDepth, m_nTopDepth,
-                                             m_nColors, m_colors.data());
+    auto copy = std::make_unique<CCrossword>(m_nCols, m_nRows, m_nLeftDepth, m_nTopDepth, m_nColors,
+                                             m_colors.data());
     copy->m_colClues = m_colClues;
     copy->m_rowClues = m_rowClues;
     copy->m_cells = m_cells;

@@ -9,7 +9,9 @@ namespace {
 
 constexpr char SIGNATURE[5] = {'C', 'E', 'L', 'V', 'O'};
 
-bool IsStorableCell(std::uint8_t v) { return v < MAX_COLORS || v == CELL_CROSS; }
+bool IsStorableCell(std::uint8_t v) {
+    return v < MAX_COLORS || v == CELL_CROSS;
+}
 
 std::uint32_t ReadLe32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
@@ -83,10 +85,9 @@ bool ParseCrosswordImage(const std::vector<std::uint8_t>& bytes, CCrossword& cw)
 
 std::vector<std::uint8_t> SerializeCrossword(CCrossword& cw) {
     const auto& cells = cw.m_cells.Data();
-    cw.m_bBlank = std::all_of(cells.begin(), cells.end(),
-                              [](std::uint8_t v) { return v == CELL_EMPTY; })
-                      ? 1
-                      : 0;
+    cw.m_bBlank =
+        std::all_of(cells.begin(), cells.end(), [](std::uint8_t v) { return v == CELL_EMPTY; }) ? 1
+                                                                                                : 0;
     std::vector<std::uint8_t> out;
     out.reserve(NMG_HEADER_SIZE + 2 * (cw.m_colClues.Data().size() + cw.m_rowClues.Data().size()) +
                 cells.size());

@@ -25,10 +25,8 @@ TEST(CalcClues, ColumnRunsAreAlignedToTheGridWithEmptySlotsFirst) {
     // Column 0 reads 0,1,1,2,0,1 from the top; column 1 has four runs and sets the depth.
     auto cw = FromPicture({".1", "12", "11", "22", "..", "1."}, 3);
     ASSERT_EQ(cw->m_nTopDepth, 4);
-    EXPECT_EQ(ColumnList(*cw, 0),
-              (std::vector<ClueEntry>{{0, 0}, {2, 1}, {1, 2}, {1, 1}}));
-    EXPECT_EQ(ColumnList(*cw, 1),
-              (std::vector<ClueEntry>{{1, 1}, {1, 2}, {1, 1}, {1, 2}}));
+    EXPECT_EQ(ColumnList(*cw, 0), (std::vector<ClueEntry>{{0, 0}, {2, 1}, {1, 2}, {1, 1}}));
+    EXPECT_EQ(ColumnList(*cw, 1), (std::vector<ClueEntry>{{1, 1}, {1, 2}, {1, 1}, {1, 2}}));
 }
 
 TEST(CalcClues, RowRuns) {
@@ -37,8 +35,8 @@ TEST(CalcClues, RowRuns) {
         std::vector<ClueEntry> expected;
     };
     const Case cases[] = {
-        {"12", {{1, 1}, {1, 2}}},       // different colours touch
-        {"1x1", {{1, 1}, {1, 1}}},      // a cross is background
+        {"12", {{1, 1}, {1, 2}}},  // different colours touch
+        {"1x1", {{1, 1}, {1, 1}}}, // a cross is background
         {"333", {{3, 3}}},
         {".11.2", {{2, 1}, {1, 2}}},
     };
@@ -83,8 +81,8 @@ TEST(CalcClues, RunLengthsAbove127AreClampedSoTheyNeverReadAsCrossedOut) {
         int length;
         std::uint8_t expected;
     };
-    for (const Case c : {Case{99, 99}, Case{100, 100}, Case{127, 127}, Case{128, 127},
-                         Case{255, 127}}) {
+    for (const Case c :
+         {Case{99, 99}, Case{100, 100}, Case{127, 127}, Case{128, 127}, Case{255, 127}}) {
         SCOPED_TRACE(c.length);
         auto cw = FromPicture({std::string(c.length, '1')}, 2);
         ASSERT_EQ(cw->m_nLeftDepth, 1);

@@ -15,8 +15,7 @@ const std::array<COLORREF, MAX_COLORS>& TestPalette() {
     return palette;
 }
 
-std::unique_ptr<CCrossword> MakeBlank(int cols, int rows, int leftDepth, int topDepth,
-                                      int colors) {
+std::unique_ptr<CCrossword> MakeBlank(int cols, int rows, int leftDepth, int topDepth, int colors) {
     return std::make_unique<CCrossword>(std::uint8_t(cols), std::uint8_t(rows),
                                         std::uint8_t(leftDepth), std::uint8_t(topDepth),
                                         std::uint8_t(colors), TestPalette().data());
