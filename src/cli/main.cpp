@@ -14,6 +14,7 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"info", "info FILE", RunInfo},
     {"calc", "calc IN OUT", RunCalc},
+    {"count", "count FILE [--max N] [--grid]", RunCount},
 };
 
 void PrintUsage(std::ostream& err) {
