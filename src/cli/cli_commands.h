@@ -17,3 +17,5 @@ using CliArgs = std::vector<std::string>;
 
 int RunInfo(const CliArgs& args, CliStreams io);
 int RunCalc(const CliArgs& args, CliStreams io);
+int RunCheck(const CliArgs& args, CliStreams io);
+int RunSolve(const CliArgs& args, CliStreams io);
