@@ -1,5 +1,7 @@
 #pragma once
 
+#include "line_solver.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,16 +27,12 @@ constexpr CellMask ColorBit(int color) {
     return CellMask(1u << color);
 }
 
-struct LineRun {
-    std::uint8_t length; // 1..127
-    std::uint8_t color;  // 1..15
-};
-
 class CExactLineSolver {
 public:
     // Narrows every cell of `cells` to the values possible in some arrangement of `runs` that
     // agrees with all cells. Returns false when no arrangement agrees, leaving `cells` as they
-    // were. A line of at most 255 cells; no run list is too long (it simply fits nowhere).
+    // were. A line of at most 255 cells, run colours 1..15 and lengths from 1; no run list is
+    // too long (it simply fits nowhere).
     bool Solve(std::span<const LineRun> runs, std::span<CellMask> cells);
 
 private:

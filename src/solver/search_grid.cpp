@@ -1,6 +1,7 @@
 #include "search_grid.h"
 
 #include "crossword.h"
+#include "crossword_lines.h"
 
 #include <algorithm>
 #include <bit>
@@ -24,6 +25,7 @@ CellMask MaskOfCell(std::uint8_t cell, int nColors) {
 CSearchGrid::CSearchGrid(const CCrossword& crossword)
     : m_nRows(crossword.m_nRows), m_nCols(crossword.m_nCols) {
     const int cells = m_nRows * m_nCols;
+    const int lines = m_nRows + m_nCols;
     m_masks.resize(cells);
     m_undetermined.assign((cells + 63) / 64, 0);
     for (int r = 0; r < m_nRows; ++r) {
@@ -31,18 +33,17 @@ CSearchGrid::CSearchGrid(const CCrossword& crossword)
             SetMask(r * m_nCols + c, MaskOfCell(crossword.m_cells[r][c], crossword.m_nColors));
     }
 
-    const int lines = m_nRows + m_nCols;
-    auto addRuns = [&](const ClueEntry* slots, int depth) {
+    // The runs as the overlap solver reads them, so that both see the same lines.
+    LineRun runs[MAX_LINE_LENGTH];
+    for (int line = 0; line < lines; ++line) {
+        const bool isRow = line < m_nRows;
+        int count = 0;
         m_runStart.push_back(std::uint32_t(m_runs.size()));
-        for (int slot = 0; slot < depth; ++slot) {
-            if (slots[slot].IsFilled())
-                m_runs.push_back({slots[slot].Length(), slots[slot].color});
-        }
-    };
-    for (int r = 0; r < m_nRows; ++r)
-        addRuns(crossword.m_rowClues[r], crossword.m_nLeftDepth);
-    for (int c = 0; c < m_nCols; ++c)
-        addRuns(crossword.m_colClues[c], crossword.m_nTopDepth);
+        m_hasHole.push_back(
+            !ReadLineRuns(crossword, isRow, isRow ? line : line - m_nRows, runs, count));
+        if (!m_hasHole.back())
+            m_runs.insert(m_runs.end(), runs, runs + count);
+    }
     m_runStart.push_back(std::uint32_t(m_runs.size()));
 
     m_queue.resize(lines);
@@ -93,7 +94,7 @@ bool CSearchGrid::Propagate() {
 
         const std::span<const LineRun> runs(m_runs.data() + m_runStart[line],
                                             m_runStart[line + 1] - m_runStart[line]);
-        if (!m_solver.Solve(runs, m_line)) {
+        if (m_hasHole[line] || !m_solver.Solve(runs, m_line)) {
             ClearQueue();
             return false;
         }

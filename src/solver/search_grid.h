@@ -60,6 +60,7 @@ private:
     std::vector<std::uint64_t> m_undetermined; // one bit per cell: two values or more
     std::vector<LineRun> m_runs;               // the runs of all lines, line after line
     std::vector<std::uint32_t> m_runStart;     // line -> first run; one more entry at the end
+    std::vector<std::uint8_t> m_hasHole;       // a list with a hole, which no line can satisfy
     std::vector<std::int32_t> m_queue;         // ring of dirty lines, each at most once
     std::vector<std::uint8_t> m_queued;
     std::size_t m_queueHead = 0;

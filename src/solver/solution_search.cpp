@@ -2,6 +2,7 @@
 
 #include "crossword.h"
 #include "search_grid.h"
+#include "solve_message.h"
 
 #include <string>
 #include <vector>
@@ -108,11 +109,6 @@ SolutionAnswer OfferSolution(const CCrossword& solution, ISearchHandler& handler
     return SolutionAnswer::Next;
 }
 
-std::string ContradictionMessage(const SolveResult& result) {
-    return std::string("Ошибка при решении кроссворда в ") + (result.isRow ? "строке" : "столбце") +
-           " " + std::to_string(result.lineIndex + 1) + ".";
-}
-
 SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
                             const std::function<BranchOutcome(CCrossword&)>& branch) {
     const SolveResult first = copy.CheckAndPropagate(true, handler);
@@ -120,7 +116,7 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
     case SolveResult::CLUES_FAILED:
         return {SearchOutcome::ClueFault, 0, 0};
     case SolveResult::CONTRADICTION:
-        handler.ShowSolverMessage(ContradictionMessage(first), true);
+        handler.ShowSolverMessage(SolveMessage(first), true);
         return {SearchOutcome::Contradiction, 0, 0};
     case SolveResult::SOLVED:
         handler.ShowSolution(copy);

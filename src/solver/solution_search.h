@@ -60,6 +60,3 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
 // Offers one solution: hides the progress display, shows the solution, asks (saving and asking
 // again on Save) and, on Next, shows the progress display again. Returns Next or Stop.
 SolutionAnswer OfferSolution(const CCrossword& solution, ISearchHandler& handler);
-
-// "Ошибка при решении кроссворда в строке N." / "... в столбце N." for a contradiction.
-std::string ContradictionMessage(const SolveResult& result);
