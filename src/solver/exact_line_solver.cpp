@@ -1,5 +1,7 @@
 #include "exact_line_solver.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int COLOR_SLOTS = 16;
 } // namespace
@@ -8,9 +10,28 @@ bool CExactLineSolver::Solve(std::span<const LineRun> runs, std::span<CellMask> 
     const int L = int(cells.size());
     const int k = int(runs.size());
     const int W = L + 1;
+    auto sameColor = [&](int j) { return j >= 1 && j < k && runs[j - 1].color == runs[j].color; };
+
+    // Window of row j of every table: runs 0..j-1 need at least `first` cells and runs j..k-1
+    // at least L - `last`, so no state outside [first, last] can be part of an arrangement.
+    // Working inside the windows makes a solve cost O(k * slack) rather than O(k * L).
+    m_first.resize(k + 1);
+    m_last.resize(k + 1);
+    m_first[0] = 0;
+    for (int j = 1; j <= k; ++j)
+        m_first[j] = m_first[j - 1] + runs[j - 1].length + (sameColor(j - 1) ? 1 : 0);
+    int need = 0;
+    m_last[k] = L;
+    for (int j = k - 1; j >= 0; --j) {
+        need += runs[j].length + (sameColor(j + 1) ? 1 : 0);
+        m_last[j] = L - need;
+    }
+    if (need > L)
+        return false;
+
     const std::size_t states = std::size_t(k + 1) * W;
-    m_prefixFree.assign(states, 0);
-    m_prefixAfter.assign(states, 0);
+    m_prefixFree.resize(states);
+    m_prefixAfter.resize(states);
     m_suffixFree.resize(states);
     m_suffixAfter.resize(states);
 
@@ -30,28 +51,30 @@ bool CExactLineSolver::Solve(std::span<const LineRun> runs, std::span<CellMask> 
             blocked[i + 1] = std::uint16_t(blocked[i] + ((cells[i] & bit) ? 0 : 1));
     }
     auto fits = [&](int color, int start, int length) {
-        if (start + length > L)
-            return false;
         const std::uint16_t* blocked = &m_blocked[std::size_t(color) * W];
         return blocked[start + length] == blocked[start];
     };
-    auto mayTouch = [&](int j) { return j == 0 || runs[j - 1].color != runs[j].color; };
+    auto mayTouch = [&](int j) { return !sameColor(j); };
+    auto row = [&](std::vector<std::uint8_t>& table, int j) { return &table[std::size_t(j) * W]; };
 
-    // Prefixes, one run count at a time: runs 0..j-1 placed in cells 0..i-1.
+    // Prefixes: runs 0..j-1 placed in cells 0..i-1, with i-1 background ("free") or the end of
+    // run j-1 ("after"). Each row's "after" states come from the starts of run j-1.
+    std::fill_n(row(m_prefixAfter, 0), W, 0);
     for (int j = 0; j <= k; ++j) {
-        std::uint8_t* free = &m_prefixFree[std::size_t(j) * W];
-        const std::uint8_t* after = &m_prefixAfter[std::size_t(j) * W];
-        free[0] = (j == 0);
-        for (int i = 0; i < L; ++i) {
-            if ((free[i] | after[i]) && (cells[i] & BACKGROUND_BIT))
-                free[i + 1] = 1;
-        }
+        std::uint8_t* free = row(m_prefixFree, j);
+        const std::uint8_t* after = row(m_prefixAfter, j);
+        const int lo = m_first[j], hi = m_last[j];
+        free[lo] = (j == 0);
+        for (int i = lo; i < hi; ++i)
+            free[i + 1] = (free[i] | after[i]) && (cells[i] & BACKGROUND_BIT);
         if (j == k)
             break;
+        std::uint8_t* nextAfter = row(m_prefixAfter, j + 1);
+        const int nextLo = std::max(m_first[j + 1] - 1, 0);
+        std::fill(nextAfter + nextLo, nextAfter + m_last[j + 1] + 1, 0);
         const int length = runs[j].length;
-        std::uint8_t* nextAfter = &m_prefixAfter[std::size_t(j + 1) * W];
         const bool touch = mayTouch(j);
-        for (int s = 0; s + length <= L; ++s) {
+        for (int s = lo; s <= hi; ++s) {
             if ((free[s] || (touch && after[s])) && fits(runs[j].color, s, length))
                 nextAfter[s + length] = 1;
         }
@@ -60,45 +83,55 @@ bool CExactLineSolver::Solve(std::span<const LineRun> runs, std::span<CellMask> 
     // Suffixes, from the last run back: runs j..k-1 placed in cells i..L-1, either with
     // nothing constraining the start ("free") or right after the end of run j-1 ("after").
     for (int j = k; j >= 0; --j) {
-        std::uint8_t* free = &m_suffixFree[std::size_t(j) * W];
-        std::uint8_t* after = &m_suffixAfter[std::size_t(j) * W];
-        free[L] = after[L] = (j == k);
-        const std::uint8_t* nextAfter = j < k ? &m_suffixAfter[std::size_t(j + 1) * W] : nullptr;
+        std::uint8_t* free = row(m_suffixFree, j);
+        std::uint8_t* after = row(m_suffixAfter, j);
+        const int lo = m_first[j], hi = m_last[j];
+        if (j == k)
+            free[L] = after[L] = 1;
+        else
+            free[hi + 1] = 0;
+        const std::uint8_t* nextAfter = j < k ? row(m_suffixAfter, j + 1) : nullptr;
         const int length = j < k ? runs[j].length : 0;
         const bool touch = j < k && mayTouch(j);
-        for (int q = L - 1; q >= 0; --q) {
+        for (int q = (j == k ? L - 1 : hi); q >= lo; --q) {
             const bool background = (cells[q] & BACKGROUND_BIT) && free[q + 1];
             const bool run = j < k && fits(runs[j].color, q, length) && nextAfter[q + length];
             free[q] = background || run;
             after[q] = background || (run && touch);
         }
+        // Run j-1 may end one cell before this window; no arrangement continues from there.
+        if (lo >= 1)
+            after[lo - 1] = 0;
     }
     if (!m_suffixFree[0])
         return false;
 
     m_possible.assign(L, 0);
     for (int j = 0; j <= k; ++j) {
-        const std::uint8_t* pFree = &m_prefixFree[std::size_t(j) * W];
-        const std::uint8_t* pAfter = &m_prefixAfter[std::size_t(j) * W];
-        const std::uint8_t* sFree = &m_suffixFree[std::size_t(j) * W];
-        for (int p = 0; p < L; ++p) {
+        const std::uint8_t* pFree = row(m_prefixFree, j);
+        const std::uint8_t* pAfter = row(m_prefixAfter, j);
+        const std::uint8_t* sFree = row(m_suffixFree, j);
+        const int hi = std::min(m_last[j], L - 1);
+        for (int p = m_first[j]; p <= hi; ++p) {
             if ((pFree[p] | pAfter[p]) && sFree[p + 1] && (cells[p] & BACKGROUND_BIT))
                 m_possible[p] |= BACKGROUND_BIT;
         }
     }
     for (int j = 0; j < k; ++j) {
-        const std::uint8_t* pFree = &m_prefixFree[std::size_t(j) * W];
-        const std::uint8_t* pAfter = &m_prefixAfter[std::size_t(j) * W];
-        const std::uint8_t* sAfter = &m_suffixAfter[std::size_t(j + 1) * W];
+        const std::uint8_t* pFree = row(m_prefixFree, j);
+        const std::uint8_t* pAfter = row(m_prefixAfter, j);
+        const std::uint8_t* sAfter = row(m_suffixAfter, j + 1);
         const int length = runs[j].length;
         const int color = runs[j].color;
         const CellMask bit = ColorBit(color);
         const bool touch = mayTouch(j);
+        const int lo = m_first[j], hi = m_last[j];
         // A cell is covered by run j when the latest valid start at or before it is close
         // enough for the run to reach it.
-        int lastStart = -1 - length;
-        for (int p = 0; p < L; ++p) {
-            if ((pFree[p] || (touch && pAfter[p])) && fits(color, p, length) && sAfter[p + length])
+        int lastStart = lo - 1 - length;
+        for (int p = lo; p < hi + length; ++p) {
+            if (p <= hi && (pFree[p] || (touch && pAfter[p])) && fits(color, p, length) &&
+                sAfter[p + length])
                 lastStart = p;
             if (lastStart > p - length)
                 m_possible[p] |= bit;

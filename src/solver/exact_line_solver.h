@@ -18,7 +18,8 @@
 // whether runs j..k-1 can be placed in cells i..L-1. A value is possible at a cell when a prefix
 // state and a suffix state meet there through it. Runs of one colour need a background cell
 // between them; runs of different colours may touch, so the states also remember whether the
-// cell next to the boundary ends a run. Work is O(k * L) per line.
+// cell next to the boundary ends a run. Work is O(k * slack) per line, slack being what the
+// line has to spare beyond its runs' least length.
 
 using CellMask = std::uint16_t;
 constexpr CellMask BACKGROUND_BIT = 1;
@@ -43,4 +44,6 @@ private:
     std::vector<std::uint8_t> m_suffixAfter; // [j][i]: the same with a run ending at i-1
     std::vector<std::uint16_t> m_blocked;    // [colour][i]: cells in 0..i-1 refusing the colour
     std::vector<CellMask> m_possible;
+    std::vector<int> m_first; // [j]: least cells runs 0..j-1 need
+    std::vector<int> m_last;  // [j]: L minus the least cells runs j..k-1 need
 };

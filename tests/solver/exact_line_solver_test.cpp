@@ -54,9 +54,9 @@ TEST(ExactLineSolver, AgreesWithEveryArrangementOnRandomLines) {
     int contradictions = 0, narrowed = 0;
     for (int trial = 0; trial < 20000; ++trial) {
         const int length = 1 + int(rng() % 11);
-        std::vector<LineRun> runs(rng() % 5);
+        std::vector<LineRun> runs(rng() % 6);
         for (LineRun& run : runs)
-            run = {std::uint8_t(1 + rng() % 4), std::uint8_t(1 + rng() % 3)};
+            run = {std::uint8_t(1 + rng() % (trial % 2 ? 2 : 4)), std::uint8_t(1 + rng() % 3)};
         std::vector<CellMask> cells(length);
         for (CellMask& cell : cells)
             cell = (rng() % 3 == 0) ? CellMask(rng() % 16) : ALL4;
