@@ -3,10 +3,87 @@
 #include <algorithm>
 
 namespace {
+
 constexpr int COLOR_SLOTS = 16;
+
+// An empty set is no settled cell: it is left to the full solve, which finds no arrangement.
+bool IsSettled(CellMask mask) {
+    return mask != 0 && (mask & (mask - 1)) == 0;
+}
+
+// Walks settled cells from one end of a line and checks the runs they spell against the runs
+// expected from that end. Ends at the first open cell (or the end of the line), having set
+// `trimmed` to the cells up to and including the last background cell met and `matched` to the
+// runs lying wholly in them. False when the settled cells contradict the runs.
+template <typename CellAt, typename RunAt>
+bool MatchSettledEnd(int length, int runCount, CellAt cellAt, RunAt runAt, int& trimmed,
+                     int& matched, int& walked) {
+    trimmed = matched = 0;
+    int closed = 0;    // runs closed so far
+    CellMask open = 0; // colour bit of the stretch being walked, 0 when none
+    int openLength = 0;
+    auto close = [&] {
+        if (open == 0)
+            return true;
+        if (closed >= runCount)
+            return false;
+        const LineRun run = runAt(closed++);
+        return ColorBit(run.color) == open && run.length == openLength;
+    };
+    int p = 0;
+    for (; p < length && IsSettled(cellAt(p)); ++p) {
+        const CellMask cell = cellAt(p);
+        if (cell == open) {
+            ++openLength;
+            continue;
+        }
+        if (!close())
+            return false;
+        if (cell == BACKGROUND_BIT) {
+            open = 0;
+            trimmed = p + 1;
+            matched = closed;
+        } else {
+            open = cell;
+            openLength = 1;
+        }
+    }
+    walked = p;
+    if (p == length) {
+        if (!close() || closed != runCount)
+            return false;
+        trimmed = length;
+        matched = closed;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CExactLineSolver::Solve(std::span<const LineRun> runs, std::span<CellMask> cells) {
+    // Settled cells at either end spell out their runs exactly (same colours never touch, so
+    // every stretch of one colour is one run); only the open middle needs the full solve.
+    const int L = int(cells.size());
+    const int k = int(runs.size());
+    int front = 0, frontRuns = 0, walked = 0;
+    if (!MatchSettledEnd(
+            L, k, [&](int p) { return cells[p]; }, [&](int j) { return runs[j]; }, front, frontRuns,
+            walked))
+        return false;
+    if (walked == L)
+        return true;
+    int back = 0, backRuns = 0;
+    if (!MatchSettledEnd(
+            L, k, [&](int p) { return cells[L - 1 - p]; }, [&](int j) { return runs[k - 1 - j]; },
+            back, backRuns, walked))
+        return false;
+    if (frontRuns + backRuns > k)
+        return false;
+    return SolveOpen(runs.subspan(frontRuns, k - frontRuns - backRuns),
+                     cells.subspan(front, L - front - back));
+}
+
+bool CExactLineSolver::SolveOpen(std::span<const LineRun> runs, std::span<CellMask> cells) {
     const int L = int(cells.size());
     const int k = int(runs.size());
     const int W = L + 1;

@@ -37,6 +37,9 @@ public:
     bool Solve(std::span<const LineRun> runs, std::span<CellMask> cells);
 
 private:
+    // The dynamic programming on the open part of a line, between the settled ends.
+    bool SolveOpen(std::span<const LineRun> runs, std::span<CellMask> cells);
+
     // Scratch kept between calls so that solving a line allocates nothing once warm.
     std::vector<std::uint8_t> m_prefixFree;  // [j][i]: runs 0..j-1 fit in 0..i-1, i-1 background
     std::vector<std::uint8_t> m_prefixAfter; // [j][i]: runs 0..j-1 fit, run j-1 ends at i-1

@@ -46,6 +46,16 @@ std::vector<CellMask> BruteForce(const std::vector<LineRun>& runs,
     return any ? possible : std::vector<CellMask>{};
 }
 
+std::string Describe(const std::vector<LineRun>& runs, const std::vector<CellMask>& cells) {
+    std::string text = "\nruns";
+    for (const LineRun& run : runs)
+        text += " " + std::to_string(run.length) + "c" + std::to_string(run.color);
+    text += "\ncells";
+    for (CellMask cell : cells)
+        text += " " + std::to_string(cell);
+    return text;
+}
+
 } // namespace
 
 TEST(ExactLineSolver, AgreesWithEveryArrangementOnRandomLines) {
@@ -60,17 +70,30 @@ TEST(ExactLineSolver, AgreesWithEveryArrangementOnRandomLines) {
         std::vector<CellMask> cells(length);
         for (CellMask& cell : cells)
             cell = (rng() % 3 == 0) ? CellMask(rng() % 16) : ALL4;
+        // Often the ends are settled, as deep in a search, to some arrangement or to nonsense.
+        if (trial % 3 == 0) {
+            std::vector<int> line(length, 0), empty;
+            std::vector<std::vector<int>> all;
+            Arrangements(runs, length, 0, 0, line, all);
+            const std::vector<int>& settle =
+                all.empty() || rng() % 4 == 0 ? empty : all[rng() % all.size()];
+            const int front = int(rng() % (length + 1)), back = int(rng() % (length + 1));
+            for (int p = 0; p < length; ++p) {
+                if (p < front || p >= length - back)
+                    cells[p] = ColorBit(settle.empty() ? int(rng() % 4) : settle[p]);
+            }
+        }
 
         const std::vector<CellMask> expected = BruteForce(runs, cells);
         std::vector<CellMask> solved = cells;
         const bool consistent = solver.Solve(runs, solved);
-        ASSERT_EQ(consistent, !expected.empty()) << "trial " << trial;
+        ASSERT_EQ(consistent, !expected.empty()) << "trial " << trial << Describe(runs, cells);
         if (!consistent) {
             ++contradictions;
             ASSERT_EQ(solved, cells) << "a contradiction leaves the cells alone, trial " << trial;
             continue;
         }
-        ASSERT_EQ(solved, expected) << "trial " << trial;
+        ASSERT_EQ(solved, expected) << "trial " << trial << Describe(runs, cells);
         narrowed += solved != cells;
     }
     // The random lines exercise both outcomes in earnest.
