@@ -23,7 +23,9 @@ class CCrossword;
 // Stop requests belong to the search object: one object per search, so a request that comes
 // late, after the search ended, dies with its object and can never stop the next search.
 // RequestStop may be called from any thread at any time during the object's life; a request
-// made before FindAllSolutions starts is honoured at its first branching step.
+// made before FindAllSolutions starts is honoured at its first branching step. A window keeps
+// the object on its own thread (construct, start the worker, run the progress display, request
+// a stop on its Stop button, join the worker, destroy), so no request can reach a dead object.
 class CSolutionSearch {
 public:
     // Takes a private copy of `crossword`; the engine never writes the caller's crossword.
