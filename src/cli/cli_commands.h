@@ -17,3 +17,6 @@ using CliArgs = std::vector<std::string>;
 
 int RunInfo(const CliArgs& args, CliStreams io);
 int RunCalc(const CliArgs& args, CliStreams io);
+int RunCheck(const CliArgs& args, CliStreams io);
+int RunSolve(const CliArgs& args, CliStreams io);
+int RunCount(const CliArgs& args, CliStreams io);

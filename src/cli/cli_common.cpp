@@ -19,3 +19,7 @@ void PrintGrid(const CCrossword& crossword, std::ostream& out) {
     for (int r = 0; r < crossword.m_nRows; ++r)
         out << FormatCells(crossword.m_cells[r], crossword.m_nCols) << '\n';
 }
+
+void PrintingSink::ShowSolverMessage(const std::string& text, bool) {
+    m_out << text << '\n';
+}

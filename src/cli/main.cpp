@@ -14,6 +14,9 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"info", "info FILE", RunInfo},
     {"calc", "calc IN OUT", RunCalc},
+    {"check", "check FILE", RunCheck},
+    {"solve", "solve FILE [-o OUT] [--grid]", RunSolve},
+    {"count", "count FILE [--max N] [--grid]", RunCount},
 };
 
 void PrintUsage(std::ostream& err) {

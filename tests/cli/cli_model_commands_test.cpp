@@ -1,23 +1,9 @@
-#include "cli_commands.h"
+#include "cli_call.h"
 #include "crossword_builders.h"
 #include "crossword_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
-
-namespace {
-struct CliResult {
-    int code;
-    std::string out, err;
-};
-CliResult Call(int (*command)(const CliArgs&, CliStreams), const CliArgs& args) {
-    std::ostringstream out, err;
-    const int code = command(args, {out, err});
-    return {code, out.str(), err.str()};
-}
-} // namespace
 
 TEST(CliInfo, PrintsTheHeaderOfAValidFile) {
     TempDir dir;

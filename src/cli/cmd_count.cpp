@@ -1,0 +1,78 @@
+#include "cli_common.h"
+#include "solution_search.h"
+
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+// Answers "Далее" to every solution, or "Стоп" at the last one wanted; prints what the window
+// would show, as it comes.
+class CCountHandler : public ISearchHandler {
+public:
+    CCountHandler(std::ostream& out, std::uint64_t maxSolutions, bool printGrids)
+        : m_out(out), m_maxSolutions(maxSolutions), m_printGrids(printGrids) {}
+
+    void ShowSolverMessage(const std::string& text, bool) override { m_out << text << '\n'; }
+    void HideProgress() override {}
+    void ShowSolution(const CCrossword& solution) override {
+        if (!m_printGrids)
+            return;
+        PrintGrid(solution, m_out);
+        m_out << '\n';
+    }
+    SolutionAnswer AskAboutSolution(const CCrossword&) override {
+        ++m_asked;
+        return m_maxSolutions != 0 && m_asked >= m_maxSolutions ? SolutionAnswer::Stop
+                                                                : SolutionAnswer::Next;
+    }
+    void SaveSolution(const CCrossword&) override {}
+    void ShowProgress() override {}
+    void EndProgress() override {}
+
+private:
+    std::ostream& m_out;
+    std::uint64_t m_maxSolutions; // 0: no limit
+    bool m_printGrids;
+    std::uint64_t m_asked = 0;
+};
+
+std::optional<std::uint64_t> ParsePositive(const std::string& text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value == 0)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+int RunCount(const CliArgs& args, CliStreams io) {
+    std::optional<std::string> path;
+    std::uint64_t maxSolutions = 0;
+    bool printGrids = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--grid") {
+            printGrids = true;
+        } else if (args[i] == "--max") {
+            const auto value = i + 1 < args.size() ? ParsePositive(args[++i]) : std::nullopt;
+            if (!value)
+                return USAGE_ERROR;
+            maxSolutions = *value;
+        } else if (!path && !args[i].starts_with("--")) {
+            path = args[i];
+        } else {
+            return USAGE_ERROR;
+        }
+    }
+    if (!path)
+        return USAGE_ERROR;
+    const auto crossword = LoadOrReport(*path, io);
+    if (!crossword)
+        return 1;
+    CCountHandler handler(io.out, maxSolutions, printGrids);
+    const SearchResult result = CSolutionSearch(*crossword).FindAllSolutions(handler);
+    io.out << "solutions=" << result.solutions << '\n';
+    return 0;
+}

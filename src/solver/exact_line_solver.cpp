@@ -1,0 +1,220 @@
+#include "exact_line_solver.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int COLOR_SLOTS = 16;
+
+// An empty set is no settled cell: it is left to the full solve, which finds no arrangement.
+bool IsSettled(CellMask mask) {
+    return mask != 0 && (mask & (mask - 1)) == 0;
+}
+
+// Walks settled cells from one end of a line and checks the runs they spell against the runs
+// expected from that end. Ends at the first open cell (or the end of the line), having set
+// `trimmed` to the cells up to and including the last background cell met and `matched` to the
+// runs lying wholly in them. False when the settled cells contradict the runs.
+template <typename CellAt, typename RunAt>
+bool MatchSettledEnd(int length, int runCount, CellAt cellAt, RunAt runAt, int& trimmed,
+                     int& matched, int& walked) {
+    trimmed = matched = 0;
+    int closed = 0;    // runs closed so far
+    CellMask open = 0; // colour bit of the stretch being walked, 0 when none
+    int openLength = 0;
+    auto close = [&] {
+        if (open == 0)
+            return true;
+        if (closed >= runCount)
+            return false;
+        const LineRun run = runAt(closed++);
+        return ColorBit(run.color) == open && run.length == openLength;
+    };
+    int p = 0;
+    for (; p < length && IsSettled(cellAt(p)); ++p) {
+        const CellMask cell = cellAt(p);
+        if (cell == open) {
+            ++openLength;
+            continue;
+        }
+        if (!close())
+            return false;
+        if (cell == BACKGROUND_BIT) {
+            open = 0;
+            trimmed = p + 1;
+            matched = closed;
+        } else {
+            open = cell;
+            openLength = 1;
+        }
+    }
+    walked = p;
+    if (p == length) {
+        if (!close() || closed != runCount)
+            return false;
+        trimmed = length;
+        matched = closed;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CExactLineSolver::Solve(std::span<const LineRun> runs, std::span<CellMask> cells) {
+    // Settled cells at either end spell out their runs exactly (same colours never touch, so
+    // every stretch of one colour is one run); only the open middle needs the full solve.
+    const int L = int(cells.size());
+    const int k = int(runs.size());
+    int front = 0, frontRuns = 0, walked = 0;
+    if (!MatchSettledEnd(
+            L, k, [&](int p) { return cells[p]; }, [&](int j) { return runs[j]; }, front, frontRuns,
+            walked))
+        return false;
+    if (walked == L)
+        return true;
+    int back = 0, backRuns = 0;
+    if (!MatchSettledEnd(
+            L, k, [&](int p) { return cells[L - 1 - p]; }, [&](int j) { return runs[k - 1 - j]; },
+            back, backRuns, walked))
+        return false;
+    if (frontRuns + backRuns > k)
+        return false;
+    return SolveOpen(runs.subspan(frontRuns, k - frontRuns - backRuns),
+                     cells.subspan(front, L - front - back));
+}
+
+bool CExactLineSolver::SolveOpen(std::span<const LineRun> runs, std::span<CellMask> cells) {
+    const int L = int(cells.size());
+    const int k = int(runs.size());
+    const int W = L + 1;
+    auto sameColor = [&](int j) { return j >= 1 && j < k && runs[j - 1].color == runs[j].color; };
+
+    // Window of row j of every table: runs 0..j-1 need at least `first` cells and runs j..k-1
+    // at least L - `last`, so no state outside [first, last] can be part of an arrangement.
+    // Working inside the windows makes a solve cost O(k * slack) rather than O(k * L).
+    m_first.resize(k + 1);
+    m_last.resize(k + 1);
+    m_first[0] = 0;
+    for (int j = 1; j <= k; ++j)
+        m_first[j] = m_first[j - 1] + runs[j - 1].length + (sameColor(j - 1) ? 1 : 0);
+    int need = 0;
+    m_last[k] = L;
+    for (int j = k - 1; j >= 0; --j) {
+        need += runs[j].length + (sameColor(j + 1) ? 1 : 0);
+        m_last[j] = L - need;
+    }
+    if (need > L)
+        return false;
+
+    const std::size_t states = std::size_t(k + 1) * W;
+    m_prefixFree.resize(states);
+    m_prefixAfter.resize(states);
+    m_suffixFree.resize(states);
+    m_suffixAfter.resize(states);
+
+    // blocked[c][i] counts the cells before i that refuse value c, so a run of colour c fits
+    // at s..s+len-1 exactly when the count does not grow over that stretch.
+    m_blocked.resize(std::size_t(COLOR_SLOTS) * W);
+    bool needed[COLOR_SLOTS] = {true};
+    for (const LineRun& run : runs)
+        needed[run.color] = true;
+    for (int c = 0; c < COLOR_SLOTS; ++c) {
+        if (!needed[c])
+            continue;
+        std::uint16_t* blocked = &m_blocked[std::size_t(c) * W];
+        const CellMask bit = ColorBit(c);
+        blocked[0] = 0;
+        for (int i = 0; i < L; ++i)
+            blocked[i + 1] = std::uint16_t(blocked[i] + ((cells[i] & bit) ? 0 : 1));
+    }
+    auto fits = [&](int color, int start, int length) {
+        const std::uint16_t* blocked = &m_blocked[std::size_t(color) * W];
+        return blocked[start + length] == blocked[start];
+    };
+    auto mayTouch = [&](int j) { return !sameColor(j); };
+    auto row = [&](std::vector<std::uint8_t>& table, int j) { return &table[std::size_t(j) * W]; };
+
+    // Prefixes: runs 0..j-1 placed in cells 0..i-1, with i-1 background ("free") or the end of
+    // run j-1 ("after"). Each row's "after" states come from the starts of run j-1.
+    std::fill_n(row(m_prefixAfter, 0), W, 0);
+    for (int j = 0; j <= k; ++j) {
+        std::uint8_t* free = row(m_prefixFree, j);
+        const std::uint8_t* after = row(m_prefixAfter, j);
+        const int lo = m_first[j], hi = m_last[j];
+        free[lo] = (j == 0);
+        for (int i = lo; i < hi; ++i)
+            free[i + 1] = (free[i] | after[i]) && (cells[i] & BACKGROUND_BIT);
+        if (j == k)
+            break;
+        std::uint8_t* nextAfter = row(m_prefixAfter, j + 1);
+        const int nextLo = std::max(m_first[j + 1] - 1, 0);
+        std::fill(nextAfter + nextLo, nextAfter + m_last[j + 1] + 1, 0);
+        const int length = runs[j].length;
+        const bool touch = mayTouch(j);
+        for (int s = lo; s <= hi; ++s) {
+            if ((free[s] || (touch && after[s])) && fits(runs[j].color, s, length))
+                nextAfter[s + length] = 1;
+        }
+    }
+
+    // Suffixes, from the last run back: runs j..k-1 placed in cells i..L-1, either with
+    // nothing constraining the start ("free") or right after the end of run j-1 ("after").
+    for (int j = k; j >= 0; --j) {
+        std::uint8_t* free = row(m_suffixFree, j);
+        std::uint8_t* after = row(m_suffixAfter, j);
+        const int lo = m_first[j], hi = m_last[j];
+        if (j == k)
+            free[L] = after[L] = 1;
+        else
+            free[hi + 1] = 0;
+        const std::uint8_t* nextAfter = j < k ? row(m_suffixAfter, j + 1) : nullptr;
+        const int length = j < k ? runs[j].length : 0;
+        const bool touch = j < k && mayTouch(j);
+        for (int q = (j == k ? L - 1 : hi); q >= lo; --q) {
+            const bool background = (cells[q] & BACKGROUND_BIT) && free[q + 1];
+            const bool run = j < k && fits(runs[j].color, q, length) && nextAfter[q + length];
+            free[q] = background || run;
+            after[q] = background || (run && touch);
+        }
+        // Run j-1 may end one cell before this window; no arrangement continues from there.
+        if (lo >= 1)
+            after[lo - 1] = 0;
+    }
+    if (!m_suffixFree[0])
+        return false;
+
+    m_possible.assign(L, 0);
+    for (int j = 0; j <= k; ++j) {
+        const std::uint8_t* pFree = row(m_prefixFree, j);
+        const std::uint8_t* pAfter = row(m_prefixAfter, j);
+        const std::uint8_t* sFree = row(m_suffixFree, j);
+        const int hi = std::min(m_last[j], L - 1);
+        for (int p = m_first[j]; p <= hi; ++p) {
+            if ((pFree[p] | pAfter[p]) && sFree[p + 1] && (cells[p] & BACKGROUND_BIT))
+                m_possible[p] |= BACKGROUND_BIT;
+        }
+    }
+    for (int j = 0; j < k; ++j) {
+        const std::uint8_t* pFree = row(m_prefixFree, j);
+        const std::uint8_t* pAfter = row(m_prefixAfter, j);
+        const std::uint8_t* sAfter = row(m_suffixAfter, j + 1);
+        const int length = runs[j].length;
+        const int color = runs[j].color;
+        const CellMask bit = ColorBit(color);
+        const bool touch = mayTouch(j);
+        const int lo = m_first[j], hi = m_last[j];
+        // A cell is covered by run j when the latest valid start at or before it is close
+        // enough for the run to reach it.
+        int lastStart = lo - 1 - length;
+        for (int p = lo; p < hi + length; ++p) {
+            if (p <= hi && (pFree[p] || (touch && pAfter[p])) && fits(color, p, length) &&
+                sAfter[p + length])
+                lastStart = p;
+            if (lastStart > p - length)
+                m_possible[p] |= bit;
+        }
+    }
+    for (int p = 0; p < L; ++p)
+        cells[p] &= m_possible[p];
+    return true;
+}

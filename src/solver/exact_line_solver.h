@@ -1,0 +1,52 @@
+#pragma once
+
+#include "line_solver.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The exact line solver of the all-solutions search. A cell is a set of values still possible,
+// one bit each: bit 0 the background, bit c colour c. Solving a line keeps in each cell exactly
+// the values that some arrangement of the line's runs, consistent with every cell's set, gives
+// it; so it finds everything that can be found from one line alone, where the overlap of the
+// two extreme placements finds only part of it. That makes the search below the first step
+// branch far less without changing which solutions it finds.
+//
+// The method is dynamic programming over (position, runs placed) from both ends of the line:
+// a prefix state says whether the first j runs can be placed in cells 0..i-1, a suffix state
+// whether runs j..k-1 can be placed in cells i..L-1. A value is possible at a cell when a prefix
+// state and a suffix state meet there through it. Runs of one colour need a background cell
+// between them; runs of different colours may touch, so the states also remember whether the
+// cell next to the boundary ends a run. Work is O(k * slack) per line, slack being what the
+// line has to spare beyond its runs' least length.
+
+using CellMask = std::uint16_t;
+constexpr CellMask BACKGROUND_BIT = 1;
+
+constexpr CellMask ColorBit(int color) {
+    return CellMask(1u << color);
+}
+
+class CExactLineSolver {
+public:
+    // Narrows every cell of `cells` to the values possible in some arrangement of `runs` that
+    // agrees with all cells. Returns false when no arrangement agrees, leaving `cells` as they
+    // were. A line of at most 255 cells, run colours 1..15 and lengths from 1; no run list is
+    // too long (it simply fits nowhere).
+    bool Solve(std::span<const LineRun> runs, std::span<CellMask> cells);
+
+private:
+    // The dynamic programming on the open part of a line, between the settled ends.
+    bool SolveOpen(std::span<const LineRun> runs, std::span<CellMask> cells);
+
+    // Scratch kept between calls so that solving a line allocates nothing once warm.
+    std::vector<std::uint8_t> m_prefixFree;  // [j][i]: runs 0..j-1 fit in 0..i-1, i-1 background
+    std::vector<std::uint8_t> m_prefixAfter; // [j][i]: runs 0..j-1 fit, run j-1 ends at i-1
+    std::vector<std::uint8_t> m_suffixFree;  // [j][i]: runs j.. fit in i..L-1, nothing before
+    std::vector<std::uint8_t> m_suffixAfter; // [j][i]: the same with a run ending at i-1
+    std::vector<std::uint16_t> m_blocked;    // [colour][i]: cells in 0..i-1 refusing the colour
+    std::vector<CellMask> m_possible;
+    std::vector<int> m_first; // [j]: least cells runs 0..j-1 need
+    std::vector<int> m_last;  // [j]: L minus the least cells runs j..k-1 need
+};

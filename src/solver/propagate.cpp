@@ -1,0 +1,94 @@
+#include "crossword.h"
+#include "crossword_lines.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// The runs of every line, read once: the clues do not change while the grid is propagated.
+class LineRunTable {
+public:
+    LineRunTable(const CCrossword& crossword, bool isRow, int lines) : m_lines(lines) {
+        std::array<LineRun, 255> runs;
+        for (int i = 0; i < lines; ++i) {
+            int count = 0;
+            m_lines[i].readable = ReadLineRuns(crossword, isRow, i, runs.data(), count);
+            m_lines[i].first = m_runs.size();
+            m_lines[i].count = std::size_t(count);
+            m_runs.insert(m_runs.end(), runs.begin(), runs.begin() + count);
+        }
+    }
+    bool Readable(int line) const { return m_lines[line].readable; }
+    std::span<const LineRun> Runs(int line) const {
+        return {m_runs.data() + m_lines[line].first, m_lines[line].count};
+    }
+
+private:
+    struct Line {
+        std::size_t first = 0, count = 0;
+        bool readable = false;
+    };
+    std::vector<Line> m_lines;
+    std::vector<LineRun> m_runs;
+};
+
+} // namespace
+
+// The line solver's result depends on nothing but the line's cells and runs, and solving the
+// line it has just settled again finds the same two placements (what it wrote holds in every
+// placement), so a line whose cells are as it left them would change nothing: it is skipped until
+// a crossing line writes into it.
+SolveResult CCrossword::Propagate() {
+    const LineRunTable rowRuns(*this, true, m_nRows), columnRuns(*this, false, m_nCols);
+    std::vector<std::uint8_t> rowStale(m_nRows, 1), columnStale(m_nCols, 1);
+    std::array<std::uint8_t, MAX_LINE_LENGTH> before, cells;
+
+    // Solves one line; false on a contradiction. Marks the crossing lines it wrote into.
+    auto solve = [&](bool isRow, int index, bool& changed) {
+        std::vector<std::uint8_t>& stale = isRow ? rowStale : columnStale;
+        std::vector<std::uint8_t>& crossing = isRow ? columnStale : rowStale;
+        const LineRunTable& runs = isRow ? rowRuns : columnRuns;
+        if (!stale[index])
+            return true;
+        if (!runs.Readable(index))
+            return false;
+        const int length = ReadLineCells(*this, isRow, index, cells.data());
+        std::copy(cells.begin(), cells.begin() + length, before.begin());
+        bool lineChanged = false;
+        if (!SolveLineCells({cells.data(), std::size_t(length)}, runs.Runs(index), lineChanged))
+            return false;
+        stale[index] = 0;
+        if (lineChanged) {
+            WriteLineCells(*this, isRow, index, cells.data());
+            for (int p = 0; p < length; ++p)
+                crossing[p] |= std::uint8_t(cells[p] != before[p]);
+            changed = true;
+        }
+        return true;
+    };
+
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (int r = 0; r < m_nRows; ++r) {
+            if (!solve(true, r, changed))
+                return SolveResult::Line(SolveResult::CONTRADICTION, std::uint8_t(r), true);
+        }
+        for (int c = 0; c < m_nCols; ++c) {
+            if (!solve(false, c, changed))
+                return SolveResult::Line(SolveResult::CONTRADICTION, std::uint8_t(c), false);
+        }
+    }
+    const auto& grid = m_cells.Data();
+    const bool undetermined = std::find(grid.begin(), grid.end(), CELL_EMPTY) != grid.end();
+    return SolveResult::NoLine(undetermined ? SolveResult::STUCK : SolveResult::SOLVED);
+}
+
+SolveResult CCrossword::CheckAndPropagate(bool closeProgress, ISolverMessageSink& sink) {
+    ResetMarks(true, false);
+    if (!CheckClues(closeProgress, sink))
+        return SolveResult::NoLine(SolveResult::CLUES_FAILED);
+    return Propagate();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "exact_line_solver.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CCrossword;
+
+// The working state of the all-solutions search: for every cell the set of values still
+// possible, the runs of every line, the lines waiting to be solved again, and a trail of every
+// change so that a branch is undone by popping the trail instead of rescanning the grid.
+//
+// Cells are numbered in row-major order (row * width + column); lines are the rows 0..R-1
+// followed by the columns R..R+C-1. Only a line with a cell changed since its last solution is
+// solved again, so when Propagate succeeds every line agrees with its clue.
+class CSearchGrid {
+public:
+    // From a crossword whose clues passed the check: CELL_EMPTY may take any value, CELL_CROSS
+    // is background, a colour is that colour (any other byte can take no value). Every line
+    // starts dirty.
+    explicit CSearchGrid(const CCrossword& crossword);
+
+    // Solves dirty lines until none is left. False on a contradiction: the queue is emptied and
+    // the cells stay as far as it got, for the caller to undo.
+    bool Propagate();
+
+    // Fixes `cell` to the one value of `value` (a single bit of its set), trailed; its row and
+    // column become dirty.
+    void Fix(int cell, CellMask value);
+
+    std::size_t TrailMark() const { return m_trail.size(); }
+    // Restores every cell changed since `mark` was taken.
+    void UndoTo(std::size_t mark);
+
+    CellMask Mask(int cell) const { return m_masks[cell]; }
+    // The last cell before `limit`, in row-major order, that may still take two values or
+    // more; -1 when there is none.
+    int LastUndetermined(int limit) const;
+    int CellCount() const { return int(m_masks.size()); }
+
+    // Writes the grid into the crossword's cells: CELL_CROSS for background, else the colour.
+    // Every cell must be settled.
+    void CopyCellsTo(CCrossword& crossword) const;
+
+private:
+    struct TrailEntry {
+        std::int32_t cell;
+        CellMask before;
+    };
+
+    void Enqueue(int line);
+    void SetMask(int cell, CellMask mask);
+    void ClearQueue();
+
+    int m_nRows = 0;
+    int m_nCols = 0;
+    std::vector<CellMask> m_masks;
+    std::vector<std::uint64_t> m_undetermined; // one bit per cell: two values or more
+    std::vector<LineRun> m_runs;               // the runs of all lines, line after line
+    std::vector<std::uint32_t> m_runStart;     // line -> first run; one more entry at the end
+    std::vector<std::uint8_t> m_hasHole;       // a list with a hole, which no line can satisfy
+    std::vector<std::int32_t> m_queue;         // ring of dirty lines, each at most once
+    std::vector<std::uint8_t> m_queued;
+    std::size_t m_queueHead = 0;
+    std::size_t m_queueSize = 0;
+    std::vector<TrailEntry> m_trail;
+    std::vector<CellMask> m_line; // scratch: the cells of the line being solved
+    CExactLineSolver m_solver;
+};

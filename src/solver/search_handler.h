@@ -1,0 +1,60 @@
+#pragma once
+
+#include "crossword_types.h"
+
+#include <cstdint>
+
+class CCrossword;
+
+// What the user answers when a solution is offered: "Далее", "Сохранить", "Стоп".
+enum class SolutionAnswer { Next, Save, Stop };
+
+// The caller's side of an all-solutions search. The engine calls it on the thread that runs the
+// search, one call at a time, and waits for each call to return; a window implements it by
+// handing each call to its own thread (copy the cells, repaint, run the dialog) and waiting for
+// the answer. The crossword passed in is the engine's private copy: read it during the call,
+// never keep a reference to it.
+//
+// ShowSolverMessage (inherited) gets, with closeProgress true, a clue fault, the contradiction
+// of the first propagation and "Единственное решение найдено"; with closeProgress false the final
+// message, after EndProgress.
+class ISearchHandler : public ISolverMessageSink {
+public:
+    // A solution is about to be offered: the progress display goes out of sight.
+    virtual void HideProgress() = 0;
+    // Copy the solution's cells into the document's grid and repaint.
+    virtual void ShowSolution(const CCrossword& solution) = 0;
+    // The solution dialog; the search waits for the answer. After Save the engine calls
+    // SaveSolution and asks again about the same solution.
+    virtual SolutionAnswer AskAboutSolution(const CCrossword& solution) = 0;
+    virtual void SaveSolution(const CCrossword& solution) = 0;
+    // The user went on ("Далее"): the progress display comes back.
+    virtual void ShowProgress() = 0;
+    // The search is over and the progress display is to close, as when the worker ends it.
+    // Not called after a stop request (the user closed the display to make it).
+    virtual void EndProgress() = 0;
+};
+
+// The messages of the search, exactly as the user sees them.
+inline constexpr const char* SOLVED_BY_PROPAGATION_MESSAGE = "Единственное решение найдено";
+inline constexpr const char* ALL_SOLUTIONS_FOUND_MESSAGE = "Все решения найдены!";
+inline constexpr const char* ONE_SOLUTION_FOUND_MESSAGE = "Единственное решение найдено!";
+inline constexpr const char* NO_SOLUTION_MESSAGE = "Этот кроссворд не имеет решений.";
+
+enum class SearchOutcome {
+    ClueFault,           // the clue check failed and reported it; nothing else happened
+    Contradiction,       // the first propagation contradicts; its message was shown
+    SolvedByPropagation, // the first propagation settled every cell; shown, no dialog
+    Finished,            // every solution was offered; the final message was shown
+    StoppedInDialog,     // the handler answered Stop; progress ended, no final message
+    StoppedByRequest,    // a stop request ended the search; no further call at all
+};
+
+struct SearchResult {
+    SearchOutcome outcome = SearchOutcome::Finished;
+    // Solutions shown: 1 after SolvedByPropagation; with StoppedInDialog it includes the one
+    // the user stopped at. 64 bits, so no count can wrap.
+    std::uint64_t solutions = 0;
+    // Branching steps run (one propagation each), for measurements.
+    std::uint64_t steps = 0;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "search_handler.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CCrossword;
+
+// The all-solutions search. After the first propagation (the overlap solver of the Solve
+// command, whose outcome decides the first messages) it branches on the last undetermined cell
+// in row-major order, trying colours 1..n-1 and then background. Because the branching cell is
+// always the last open one, every solution below a step shares all cells after it, so solutions
+// come out sorted by comparing cells from the last backwards (1 < 2 < ... < n-1 < background),
+// whatever sound propagation runs inside a step. That frees the steps to use the exact line
+// solver, which removes every value no arrangement of a line allows and so branches far less,
+// on only the lines that changed. Steps live on an explicit stack, so depth (up to one step per
+// cell, 65 025) costs heap, not thread stack, and a step is undone by popping the trail of the
+// cells it fixed.
+//
+// Stop requests belong to the search object: one object per search, so a request that comes
+// late, after the search ended, dies with its object and can never stop the next search.
+// RequestStop may be called from any thread at any time during the object's life; a request
+// made before FindAllSolutions starts is honoured at its first branching step. A window keeps
+// the object on its own thread (construct, start the worker, run the progress display, request
+// a stop on its Stop button, join the worker, destroy), so no request can reach a dead object.
+class CSolutionSearch {
+public:
+    // Takes a private copy of `crossword`; the engine never writes the caller's crossword.
+    explicit CSolutionSearch(const CCrossword& crossword);
+    ~CSolutionSearch();
+    CSolutionSearch(const CSolutionSearch&) = delete;
+    CSolutionSearch& operator=(const CSolutionSearch&) = delete;
+
+    // Runs the whole search, reporting through `handler`. Call once per object.
+    SearchResult FindAllSolutions(ISearchHandler& handler);
+
+    // Asks the running search to stop at its next branching step.
+    void RequestStop() noexcept { m_nStopRequests.fetch_add(1); }
+
+private:
+    std::unique_ptr<CCrossword> m_pCopy;
+    std::atomic<std::int32_t> m_nStopRequests{0};
+};
+
+// How the branching steps below the first propagation ended, and what they counted.
+struct BranchOutcome {
+    enum class End { Finished, StoppedInDialog, StoppedByRequest };
+    End end = End::Finished;
+    std::uint64_t accepted = 0; // solutions answered with Next
+    std::uint64_t steps = 0;
+};
+
+// The part of a search around its branching steps, shared by every way of branching: the clue
+// check and first propagation on `copy` (marks cleared), their outcomes and messages, then
+// `branch` on the stuck copy, then the end of the progress display and the final message.
+SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
+                            const std::function<BranchOutcome(CCrossword&)>& branch);
+
+// Offers one solution: hides the progress display, shows the solution, asks (saving and asking
+// again on Save) and, on Next, shows the progress display again. Returns Next or Stop.
+SolutionAnswer OfferSolution(const CCrossword& solution, ISearchHandler& handler);

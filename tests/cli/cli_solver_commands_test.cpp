@@ -1,0 +1,94 @@
+#include "cli_call.h"
+#include "crossword_builders.h"
+#include "crossword_file.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Rows 1 / none / 2, columns 1 / 1 / none / 1: one Solve settles it.
+std::unique_ptr<CCrossword> SolvableCrossword() {
+    auto cw = MakeBlank(4, 3, 1, 1);
+    SetRowClues(*cw, 0, {{1, 1}});
+    SetRowClues(*cw, 2, {{2, 1}});
+    for (int c : {0, 1, 3})
+        SetColumnClues(*cw, c, {{1, 1}});
+    return cw;
+}
+
+std::string Saved(const TempDir& dir, CCrossword& cw, const std::string& name) {
+    const std::string path = dir.File(name);
+    EXPECT_TRUE(WriteCrosswordFile(cw, path, nullptr));
+    return path;
+}
+
+const char* const TOTALS_MESSAGE =
+    "Ошибка: Различные суммы чисел для цвета №1.\n Значения: слева - 3, сверху - 2\n";
+
+std::unique_ptr<CCrossword> UnequalTotals() {
+    auto cw = SolvableCrossword();
+    SetColumnClues(*cw, 3, {});
+    return cw;
+}
+
+TEST(CliCheck, SaysOkForGoodCluesAndPrintsTheMessageOtherwise) {
+    TempDir dir;
+    const CliResult good = Call(RunCheck, {Saved(dir, *SolvableCrossword(), "good.nmg")});
+    EXPECT_EQ(good.code, 0);
+    EXPECT_EQ(good.out, "OK\n");
+
+    const CliResult bad = Call(RunCheck, {Saved(dir, *UnequalTotals(), "bad.nmg")});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_EQ(bad.out, TOTALS_MESSAGE);
+
+    WriteBytes(dir.File("junk.nmg"), std::vector<std::uint8_t>(10, 0));
+    const CliResult junk = Call(RunCheck, {dir.File("junk.nmg")});
+    EXPECT_EQ(junk.code, 1);
+    EXPECT_EQ(junk.err, "Неверный формат файла\n");
+    EXPECT_EQ(Call(RunCheck, {}).code, USAGE_ERROR);
+}
+
+TEST(CliSolve, PrintsTheOutcomeAndTheGridAndSavesIt) {
+    TempDir dir;
+    const std::string in = Saved(dir, *SolvableCrossword(), "in.nmg");
+    const CliResult run = Call(RunSolve, {in, "--grid", "-o", dir.File("out.nmg")});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, "Кроссворд решён!\nxxx1\nxxxx\n11xx\n");
+    CCrossword saved(dir.File("out.nmg"));
+    ASSERT_EQ(saved.m_bInvalid, 0);
+    EXPECT_EQ(GridText(saved), (std::vector<std::string>{"xxx1", "xxxx", "11xx"}));
+    EXPECT_EQ(saved.m_rowClues[2][0], (ClueEntry{2, 1}));
+}
+
+TEST(CliSolve, StartsFromTheStoredCells) {
+    TempDir dir;
+    auto painted = SolvableCrossword();
+    SetRowCells(*painted, 1, "1...");
+    const CliResult contradiction = Call(RunSolve, {Saved(dir, *painted, "painted.nmg")});
+    EXPECT_EQ(contradiction.code, 0);
+    EXPECT_EQ(contradiction.out, "Ошибка при решении кроссворда в строке 2.\n");
+
+    auto stuck = MakeBlank(2, 2, 1, 1);
+    for (int i = 0; i < 2; ++i) {
+        SetRowClues(*stuck, i, {{1, 1}});
+        SetColumnClues(*stuck, i, {{1, 1}});
+    }
+    const CliResult stuckRun = Call(RunSolve, {Saved(dir, *stuck, "stuck.nmg"), "--grid"});
+    EXPECT_EQ(stuckRun.code, 0);
+    EXPECT_EQ(stuckRun.out,
+              "Больше кроссворд не изменяется.\nВведите дополнительные данные.\n..\n..\n");
+}
+
+TEST(CliSolve, RefusesCluesThatFailTheCheck) {
+    TempDir dir;
+    const CliResult run =
+        Call(RunSolve, {Saved(dir, *UnequalTotals(), "bad.nmg"), "-o", dir.File("out.nmg")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, TOTALS_MESSAGE);
+    EXPECT_TRUE(dir.Entries() == std::vector<std::string>{"bad.nmg"});
+    for (const CliArgs& args : {CliArgs{}, CliArgs{"a", "b"}, CliArgs{"a", "-o"}, CliArgs{"-x"}})
+        EXPECT_EQ(Call(RunSolve, args).code, USAGE_ERROR);
+}
+
+} // namespace

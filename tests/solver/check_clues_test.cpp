@@ -1,0 +1,212 @@
+#include "crossword_builders.h"
+#include "recording_sink.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+void SetSlots(CCrossword& cw, bool row, int line, std::vector<ClueEntry> slots) {
+    ClueEntry* list = row ? cw.m_rowClues[line] : cw.m_colClues[line];
+    std::copy(slots.begin(), slots.end(), list);
+}
+
+struct CheckCase {
+    const char* name;
+    std::function<std::unique_ptr<CCrossword>()> make;
+    std::string message; // empty: the clues pass
+};
+
+const CheckCase CHECK_CASES[] = {
+    {"ListPackedAgainstTheGridPasses",
+     [] {
+         auto cw = MakeBlank(3, 1, 3, 1);
+         SetRowClues(*cw, 0, {{3, 1}});
+         for (int c = 0; c < 3; ++c)
+             SetColumnClues(*cw, c, {{1, 1}});
+         return cw;
+     },
+     ""},
+    {"RowGapNamesTheFilledSlotBeforeTheHole",
+     [] {
+         auto cw = MakeBlank(6, 1, 3, 1);
+         SetSlots(*cw, true, 0, {{3, 1}, {0, 0}, {2, 1}});
+         return cw;
+     },
+     "Ошибка: Разрыв в числах.\nПоложение: числа слева, строка 1, столбец 1."},
+    {"GapNextToTheGridIsAGapToo",
+     [] {
+         auto cw = MakeBlank(6, 2, 3, 1);
+         SetSlots(*cw, true, 1, {{0, 0}, {4, 1}, {0, 0}});
+         return cw;
+     },
+     "Ошибка: Разрыв в числах.\nПоложение: числа слева, строка 2, столбец 2."},
+    {"CrossedOutNumberBeforeAHoleIsAGap",
+     [] {
+         auto cw = MakeBlank(6, 1, 3, 1);
+         SetSlots(*cw, true, 0, {{0, 0}, {CLUE_CROSSED | 2, 1}, {0, 0}});
+         return cw;
+     },
+     "Ошибка: Разрыв в числах.\nПоложение: числа слева, строка 1, столбец 2."},
+    {"ColumnGap",
+     [] {
+         auto cw = MakeBlank(3, 3, 1, 3);
+         SetSlots(*cw, false, 2, {{1, 1}, {0, 0}, {1, 1}});
+         return cw;
+     },
+     "Ошибка: Разрыв в числах.\nПоложение: числа сверху, столбец 3, строка 1."},
+    {"DepthOneHasNoGapRule",
+     [] {
+         auto cw = MakeBlank(1, 1, 1, 1);
+         SetRowClues(*cw, 0, {{1, 1}});
+         SetColumnClues(*cw, 0, {{1, 1}});
+         return cw;
+     },
+     ""},
+    {"CrossedOutNumberAboveNinetyNineIsTooLarge",
+     [] {
+         auto cw = MakeBlank(3, 1, 2, 1);
+         SetSlots(*cw, true, 0, {{2, 1}, {CLUE_CROSSED | 100, 0}});
+         return cw;
+     },
+     "Ошибка: Слишком большое число.\nПоложение: числа слева, строка 1, столбец 2, число 100."},
+    {"ColumnNumberTooLarge",
+     [] {
+         auto cw = MakeBlank(2, 2, 1, 2);
+         SetSlots(*cw, false, 1, {{127, 1}, {1, 1}});
+         return cw;
+     },
+     "Ошибка: Слишком большое число.\nПоложение: числа сверху, столбец 2, строка 1, число 127."},
+    {"FilledSlotOfColourZero",
+     [] {
+         auto cw = MakeBlank(3, 1, 2, 1);
+         SetSlots(*cw, true, 0, {{1, 0}, {1, 1}});
+         return cw;
+     },
+     "Ошибка: Неверный цвет.\nПоложение: числа слева, строка 1, столбец 1, цвет 0"},
+    {"RowColourNotBelowTheColourCount",
+     [] {
+         auto cw = MakeBlank(3, 2, 1, 1, 4);
+         SetSlots(*cw, true, 1, {{1, 4}});
+         return cw;
+     },
+     "Ошибка: Неверный цвет.\nПоложение: числа слева, строка 2, столбец 1, цвет 4"},
+    {"EmptyRowSlotColourIsNotChecked",
+     [] {
+         auto cw = MakeBlank(1, 1, 2, 1, 4);
+         SetSlots(*cw, true, 0, {{0, 20}, {1, 3}});
+         SetColumnClues(*cw, 0, {{1, 3}});
+         return cw;
+     },
+     ""},
+    {"EmptyColumnSlotColourIsChecked",
+     [] {
+         auto cw = MakeBlank(1, 1, 1, 2, 4);
+         SetRowClues(*cw, 0, {{1, 3}});
+         SetSlots(*cw, false, 0, {{0, 20}, {1, 3}});
+         return cw;
+     },
+     "Ошибка: Неверный цвет.\nПоложение: числа сверху, столбец 1, строка 1, цвет 20"},
+    {"SameColourRunsNeedAGapBetween",
+     [] {
+         auto cw = MakeBlank(2, 1, 2, 1);
+         SetRowClues(*cw, 0, {{1, 1}, {1, 1}});
+         return cw;
+     },
+     "Ошибка: Слишком большая сумма чисел.\nПоложение:  числа слева, строка 1, минимальная длина "
+     "строки 3"},
+    {"DifferentColourRunsMayTouch",
+     [] {
+         auto cw = MakeBlank(2, 1, 2, 1, 3);
+         SetRowClues(*cw, 0, {{1, 1}, {1, 2}});
+         SetColumnClues(*cw, 0, {{1, 1}});
+         SetColumnClues(*cw, 1, {{1, 2}});
+         return cw;
+     },
+     ""},
+    {"ColumnMinimalLength",
+     [] {
+         auto cw = MakeBlank(1, 4, 1, 3);
+         SetColumnClues(*cw, 0, {{2, 1}, {1, 1}, {1, 1}});
+         return cw;
+     },
+     "Ошибка: Слишком большая сумма чисел.\nПоложение: числа сверху, столбец 1, минимальная длина "
+     "столбца 6"},
+    {"RowsAreCheckedBeforeColumns",
+     [] {
+         auto cw = MakeBlank(2, 2, 1, 1);
+         SetColumnClues(*cw, 0, {{5, 1}});
+         SetSlots(*cw, true, 1, {{1, 0}});
+         return cw;
+     },
+     "Ошибка: Неверный цвет.\nПоложение: числа слева, строка 2, столбец 1, цвет 0"},
+    {"ColourTotalsDiffer",
+     [] {
+         auto cw = MakeBlank(5, 2, 1, 1);
+         SetRowClues(*cw, 0, {{5, 1}});
+         for (int c = 0; c < 4; ++c)
+             SetColumnClues(*cw, c, {{1, 1}});
+         return cw;
+     },
+     "Ошибка: Различные суммы чисел для цвета №1.\n Значения: слева - 5, сверху - 4"},
+};
+
+class CheckCluesCases : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckCluesCases, ReportsTheFirstFaultOnly) {
+    auto cw = GetParam().make();
+    RecordingSink sink;
+    const bool passed = cw->CheckClues(false, sink);
+    const std::string& expected = GetParam().message;
+    EXPECT_EQ(passed, expected.empty());
+    ASSERT_EQ(sink.messages.size(), expected.empty() ? 0u : 1u);
+    if (!expected.empty()) {
+        EXPECT_EQ(sink.messages[0].text, expected);
+        EXPECT_FALSE(sink.messages[0].closeProgress);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckClues, CheckCluesCases, testing::ValuesIn(CHECK_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckClues, MarkAloneOnAnEmptySlotIsCleanedAlsoWhenTheCheckFails) {
+    auto cw = MakeBlank(3, 2, 2, 1);
+    SetSlots(*cw, true, 0, {{CLUE_CROSSED, 0}, {CLUE_CROSSED | 3, 1}});
+    SetSlots(*cw, true, 1, {{1, 0}, {1, 1}});
+    RecordingSink sink;
+    EXPECT_FALSE(cw->CheckClues(false, sink));
+    EXPECT_EQ(cw->m_rowClues[0][0], (ClueEntry{0, 0}));
+    EXPECT_EQ(cw->m_rowClues[0][1], (ClueEntry{CLUE_CROSSED | 3, 1}));
+}
+
+TEST(CheckAndPropagate, ClearsTheMarksAndPropagates) {
+    auto cw = MakeBlank(3, 1, 1, 1);
+    SetSlots(*cw, true, 0, {{CLUE_CROSSED | 3, 1}});
+    for (int c = 0; c < 3; ++c)
+        SetSlots(*cw, false, c, {{CLUE_CROSSED | 1, 1}});
+    SetRowCells(*cw, 0, "x..");
+    RecordingSink sink;
+    // The crossed cell is the user's and stays: the row now contradicts.
+    EXPECT_EQ(cw->CheckAndPropagate(true, sink),
+              SolveResult::Line(SolveResult::CONTRADICTION, 0, true));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(cw->m_rowClues[0][0], (ClueEntry{3, 1}));
+    EXPECT_EQ(cw->m_colClues[2][0], (ClueEntry{1, 1}));
+    SetRowCells(*cw, 0, "...");
+    EXPECT_EQ(cw->CheckAndPropagate(true, sink), SolveResult::NoLine(SolveResult::SOLVED));
+}
+
+TEST(CheckAndPropagate, FailedCheckShowsItsMessageClosingTheProgressFirst) {
+    auto cw = MakeBlank(2, 1, 2, 1);
+    SetRowClues(*cw, 0, {{1, 1}, {1, 1}});
+    RecordingSink sink;
+    const SolveResult result = cw->CheckAndPropagate(true, sink);
+    EXPECT_EQ(result, SolveResult::NoLine(SolveResult::CLUES_FAILED));
+    EXPECT_EQ(result.AsWord(), 0x100);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].closeProgress);
+    EXPECT_EQ(RowText(*cw, 0), "..");
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "reference_search.h"
+#include "search_brute_force.h"
+#include "search_recorder.h"
+#include "solution_search.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+// The solutions offered, and their order, are those of an enumeration of every grid.
+TEST(SolutionSearchOrder, OffersEveryGridMatchingTheCluesInTheSearchOrder) {
+    std::mt19937 rng(7);
+    int several = 0;
+    for (int trial = 0; trial < 2500; ++trial) {
+        const auto cw = RandomCrossword(rng, 6, 4);
+        const auto expected = SolutionsByBruteForce(*cw);
+        CSearchRecorder recorder;
+        const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
+        ASSERT_EQ(recorder.shown, expected) << "trial " << trial;
+        ASSERT_EQ(result.solutions, expected.size()) << "trial " << trial;
+        several += expected.size() >= 2;
+    }
+    EXPECT_GT(several, 250);
+}
+
+namespace {
+
+struct Run {
+    CSearchRecorder recorder;
+    SearchResult result;
+};
+
+template <typename Search> Run RunWith(const CCrossword& cw, std::vector<SolutionAnswer> script) {
+    Run run;
+    run.recorder.script = std::move(script);
+    run.result = Search(cw).FindAllSolutions(run.recorder);
+    return run;
+}
+
+// Returns how many solutions the engine showed.
+std::uint64_t ExpectSameSearch(const CCrossword& cw, const std::vector<SolutionAnswer>& script,
+                               const std::string& what) {
+    const Run engine = RunWith<CSolutionSearch>(cw, script);
+    const Run reference = RunWith<CReferenceSearch>(cw, script);
+    EXPECT_EQ(engine.recorder.events, reference.recorder.events) << what;
+    EXPECT_EQ(engine.recorder.shown, reference.recorder.shown) << what;
+    EXPECT_EQ(engine.result.outcome, reference.result.outcome) << what;
+    EXPECT_EQ(engine.result.solutions, reference.result.solutions) << what;
+    return engine.result.solutions;
+}
+
+} // namespace
+
+// Everything the handler sees, messages included, is what the plain recursive search gives.
+TEST(SolutionSearchOrder, HandlerSeesWhatThePlainRecursiveSearchGives) {
+    std::mt19937 rng(11);
+    int several = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const auto cw = RandomCrossword(rng, 6, 4);
+        // Now and then a save, and now and then a stop at some solution.
+        std::vector<SolutionAnswer> script;
+        for (int i = int(rng() % 6); i > 0; --i)
+            script.push_back(rng() % 5 == 0 ? SolutionAnswer::Save : SolutionAnswer::Next);
+        if (rng() % 3 == 0)
+            script.push_back(SolutionAnswer::Stop);
+        several += ExpectSameSearch(*cw, script, "trial " + std::to_string(trial)) >= 2;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(several, 300);
+}
+
+TEST(SolutionSearchOrder, CorpusCrosswordsGiveWhatThePlainRecursiveSearchGives) {
+    const std::filesystem::path corpus = CELVO_CORPUS_DIR;
+    if (!std::filesystem::is_directory(corpus))
+        GTEST_SKIP() << "no corpus at " << corpus;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().extension() != ".nmg")
+            continue;
+        const CCrossword cw(entry.path().string());
+        ASSERT_EQ(cw.m_bInvalid, 0) << entry.path();
+        ExpectSameSearch(cw, {}, entry.path().filename().string());
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}

@@ -1,0 +1,216 @@
+#include "crossword_builders.h"
+#include "search_crosswords.h"
+#include "search_recorder.h"
+#include "solution_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+const Events OFFERED = {"hide", "show", "ask", "resume"};
+
+Events Concat(std::initializer_list<Events> parts) {
+    Events all;
+    for (const Events& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// A picture with '.' read as background, the way the search writes a solution.
+std::vector<std::string> Solved(std::vector<std::string> picture) {
+    for (auto& row : picture)
+        std::replace(row.begin(), row.end(), '.', 'x');
+    return picture;
+}
+
+// "1." over ".1": two solutions.
+std::unique_ptr<CCrossword> TwoSolutions() {
+    return CheckerboardBlocks(1, 1);
+}
+
+// Unique, but no line alone settles a cell, so it takes branching.
+const std::vector<std::string> UNIQUE_BY_SEARCH = {"...1", "1.1.", ".1.1", "11.."};
+
+} // namespace
+
+TEST(SolutionSearch, ACrosswordTheFirstPropagationSolvesIsShownWithoutADialog) {
+    const auto cw = FromPicture({"11", "1."}, 2, true);
+    CSearchRecorder recorder;
+    const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
+    EXPECT_EQ(recorder.events, (Events{"show", "message 1 Единственное решение найдено"}));
+    EXPECT_EQ(recorder.shown, (std::vector<std::vector<std::string>>{{"11", "1x"}}));
+    EXPECT_EQ(result.outcome, SearchOutcome::SolvedByPropagation);
+    EXPECT_EQ(result.solutions, 1u);
+}
+
+TEST(SolutionSearch, TwoSolutionsAreOfferedInOrderAndTheCallersCrosswordIsLeftAlone) {
+    const auto cw = TwoSolutions();
+    const auto before = cw->MakeCopy();
+    CSearchRecorder recorder;
+    const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
+    EXPECT_EQ(recorder.events,
+              Concat({OFFERED, OFFERED, {"end", "message 0 Все решения найдены!"}}));
+    // The last cell decides first: colour 1 before background.
+    EXPECT_EQ(recorder.shown, (std::vector<std::vector<std::string>>{{"1x", "x1"}, {"x1", "1x"}}));
+    EXPECT_EQ(result.outcome, SearchOutcome::Finished);
+    EXPECT_EQ(result.solutions, 2u);
+    EXPECT_EQ(cw->m_cells, before->m_cells);
+    EXPECT_EQ(cw->m_rowClues, before->m_rowClues);
+    EXPECT_EQ(cw->m_colClues, before->m_colClues);
+}
+
+TEST(SolutionSearch, AUniqueSolutionThatTakesBranchingIsOfferedOnce) {
+    const auto cw = FromPicture(UNIQUE_BY_SEARCH, 2, true);
+    CSearchRecorder recorder;
+    const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
+    EXPECT_EQ(recorder.events,
+              Concat({OFFERED, {"end", "message 0 Единственное решение найдено!"}}));
+    EXPECT_EQ(recorder.shown, (std::vector<std::vector<std::string>>{Solved(UNIQUE_BY_SEARCH)}));
+    EXPECT_EQ(result.outcome, SearchOutcome::Finished);
+    EXPECT_EQ(result.solutions, 1u);
+}
+
+TEST(SolutionSearch, AStuckCrosswordWithoutSolutionSaysSoAndShowsNothing) {
+    // The clues of a solvable picture with two row lists swapped: every check passes, every
+    // line fits, and no grid fits them all.
+    auto cw = FromPicture({"..1.", "...1", "1..1", "11.."}, 2, true);
+    std::swap_ranges(cw->m_rowClues[0], cw->m_rowClues[0] + cw->m_nLeftDepth, cw->m_rowClues[2]);
+    CSearchRecorder recorder;
+    const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
+    EXPECT_EQ(recorder.events, (Events{"end", "message 0 Этот кроссворд не имеет решений."}));
+    EXPECT_EQ(result.outcome, SearchOutcome::Finished);
+    EXPECT_EQ(result.solutions, 0u);
+}
+
+TEST(SolutionSearch, AClueFaultIsTheOnlyMessage) {
+    auto cw = TwoSolutions();
+    SetRowClues(*cw, 0, {{2, 1}});
+    CSearchRecorder recorder;
+    const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_TRUE(recorder.events[0].starts_with("message 1 Ошибка: Различные суммы чисел для цвета"))
+        << recorder.events[0];
+    EXPECT_EQ(result.outcome, SearchOutcome::ClueFault);
+    EXPECT_EQ(result.solutions, 0u);
+}
+
+TEST(SolutionSearch, AContradictionOfTheFirstPropagationNamesItsLine) {
+    struct Case {
+        std::vector<std::string> givens; // cells the user has set, over "1." / ".1"
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"xx", ".."}, "message 1 Ошибка при решении кроссворда в строке 1."},
+        {{"1.", "1."}, "message 1 Ошибка при решении кроссворда в столбце 1."},
+    };
+    for (const Case& c : cases) {
+        auto cw = TwoSolutions();
+        for (int r = 0; r < 2; ++r)
+            SetRowCells(*cw, r, c.givens[r]);
+        CSearchRecorder recorder;
+        const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
+        EXPECT_EQ(recorder.events, (Events{c.message}));
+        EXPECT_EQ(result.outcome, SearchOutcome::Contradiction);
+        EXPECT_EQ(result.solutions, 0u);
+        EXPECT_EQ(GridText(*cw), c.givens) << "the caller's grid is not touched";
+    }
+}
+
+TEST(SolutionSearch, CrossedOutNumbersChangeNothingAndKeepTheirMarks) {
+    auto cw = TwoSolutions();
+    for (auto* table : {&cw->m_rowClues, &cw->m_colClues}) {
+        for (ClueEntry& entry : table->Data()) {
+            if (entry.IsFilled())
+                entry.count |= CLUE_CROSSED;
+        }
+    }
+    CSearchRecorder marked, plain;
+    CSolutionSearch(*cw).FindAllSolutions(marked);
+    CSolutionSearch(*TwoSolutions()).FindAllSolutions(plain);
+    EXPECT_EQ(marked.events, plain.events);
+    EXPECT_EQ(marked.shown, plain.shown);
+    EXPECT_EQ(cw->m_rowClues[0][cw->m_nLeftDepth - 1].count, 1 | CLUE_CROSSED);
+}
+
+TEST(SolutionSearch, SaveIsFollowedByTheSameQuestionAgain) {
+    CSearchRecorder recorder;
+    recorder.script = {SolutionAnswer::Save, SolutionAnswer::Save, SolutionAnswer::Next};
+    CSolutionSearch(*TwoSolutions()).FindAllSolutions(recorder);
+    EXPECT_EQ(recorder.events,
+              Concat({{"hide", "show", "ask", "save", "ask", "save", "ask", "resume"},
+                      OFFERED,
+                      {"end", "message 0 Все решения найдены!"}}));
+}
+
+TEST(SolutionSearch, StopInTheDialogEndsTheProgressWithoutAFinalMessage) {
+    CSearchRecorder recorder;
+    recorder.script = {SolutionAnswer::Stop};
+    const SearchResult result = CSolutionSearch(*TwoSolutions()).FindAllSolutions(recorder);
+    EXPECT_EQ(recorder.events, (Events{"hide", "show", "ask", "end"}));
+    EXPECT_EQ(result.outcome, SearchOutcome::StoppedInDialog);
+    EXPECT_EQ(result.solutions, 1u);
+}
+
+TEST(SolutionSearch, AStopRequestFromAnotherThreadEndsTheSearchAtItsNextBranchingStep) {
+    // Three blocks, eight solutions. The request comes during the first question; the second
+    // solution needs no branching step, the third does.
+    const auto cw = CheckerboardBlocks(1, 3);
+    CSolutionSearch search(*cw);
+    CSearchRecorder recorder;
+    recorder.onAsk = [&](std::size_t question) {
+        if (question == 0)
+            std::thread([&] { search.RequestStop(); }).join();
+    };
+    const SearchResult result = search.FindAllSolutions(recorder);
+    EXPECT_EQ(recorder.events, Concat({OFFERED, OFFERED}));
+    EXPECT_EQ(result.outcome, SearchOutcome::StoppedByRequest);
+    EXPECT_EQ(result.solutions, 2u);
+}
+
+TEST(SolutionSearch, AStopRequestReachesARunningSearch) {
+    // 2^36 solutions: the search ends only by the request, made while it runs or before.
+    const auto cw = CheckerboardBlocks(6, 6);
+    CSolutionSearch search(*cw);
+    CSearchRecorder recorder;
+    SearchResult result;
+    std::thread worker([&] { result = search.FindAllSolutions(recorder); });
+    search.RequestStop();
+    worker.join();
+    EXPECT_EQ(result.outcome, SearchOutcome::StoppedByRequest);
+    EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "end"), 0);
+    EXPECT_TRUE(recorder.Messages().empty());
+}
+
+TEST(SolutionSearch, ALateStopRequestDoesNotStopTheNextSearch) {
+    const auto cw = TwoSolutions();
+    {
+        // The user presses Stop in the progress display just as the search ends.
+        CSolutionSearch first(*cw);
+        CSearchRecorder recorder;
+        recorder.script = {SolutionAnswer::Stop};
+        recorder.onAsk = [&](std::size_t) { first.RequestStop(); };
+        EXPECT_EQ(first.FindAllSolutions(recorder).outcome, SearchOutcome::StoppedInDialog);
+    }
+    CSearchRecorder recorder;
+    const SearchResult next = CSolutionSearch(*cw).FindAllSolutions(recorder);
+    EXPECT_EQ(next.outcome, SearchOutcome::Finished);
+    EXPECT_EQ(next.solutions, 2u);
+}
+
+TEST(SolutionSearch, AFirstSolutionThousandsOfStepsDeepIsFound) {
+    // 40 x 85 blocks fill 254 x 119 cells; each block takes one branching step of its own.
+    const auto picture = CheckerboardBlocksPicture(40, 85);
+    const auto cw = FromPicture(picture, 2, true);
+    CSearchRecorder recorder;
+    recorder.script = {SolutionAnswer::Stop};
+    const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
+    ASSERT_EQ(result.outcome, SearchOutcome::StoppedInDialog);
+    EXPECT_GE(result.steps, 3400u);
+    // Colour 1 first in every block: the picture itself.
+    EXPECT_EQ(recorder.shown, (std::vector<std::vector<std::string>>{Solved(picture)}));
+}

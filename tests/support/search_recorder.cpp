@@ -1,0 +1,45 @@
+#include "search_recorder.h"
+
+#include "crossword_builders.h"
+
+void CSearchRecorder::ShowSolverMessage(const std::string& text, bool closeProgress) {
+    events.push_back("message " + std::to_string(int(closeProgress)) + " " + text);
+}
+
+void CSearchRecorder::HideProgress() {
+    events.push_back("hide");
+}
+
+void CSearchRecorder::ShowSolution(const CCrossword& solution) {
+    events.push_back("show");
+    shown.push_back(GridText(solution));
+}
+
+SolutionAnswer CSearchRecorder::AskAboutSolution(const CCrossword&) {
+    events.push_back("ask");
+    const std::size_t question = m_questions++;
+    if (onAsk)
+        onAsk(question);
+    return question < script.size() ? script[question] : SolutionAnswer::Next;
+}
+
+void CSearchRecorder::SaveSolution(const CCrossword&) {
+    events.push_back("save");
+}
+
+void CSearchRecorder::ShowProgress() {
+    events.push_back("resume");
+}
+
+void CSearchRecorder::EndProgress() {
+    events.push_back("end");
+}
+
+std::vector<std::string> CSearchRecorder::Messages() const {
+    std::vector<std::string> messages;
+    for (const std::string& event : events) {
+        if (event.starts_with("message "))
+            messages.push_back(event.substr(10));
+    }
+    return messages;
+}

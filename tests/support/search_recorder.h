@@ -1,0 +1,35 @@
+#pragma once
+
+#include "search_handler.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A scripted search handler for tests: records every call in order as a line of text and
+// answers the solution dialog from a script (Next once the script is used up).
+//
+// Events: "message <closeProgress 0/1> <text>", "hide", "show", "ask", "save", "resume", "end".
+// The grids shown are kept in `shown`, one text row per grid row.
+class CSearchRecorder : public ISearchHandler {
+public:
+    std::vector<std::string> events;
+    std::vector<std::vector<std::string>> shown;
+    std::vector<SolutionAnswer> script;
+    // Called at each question, before the answer is taken from the script; may be empty.
+    std::function<void(std::size_t question)> onAsk;
+
+    void ShowSolverMessage(const std::string& text, bool closeProgress) override;
+    void HideProgress() override;
+    void ShowSolution(const CCrossword& solution) override;
+    SolutionAnswer AskAboutSolution(const CCrossword& solution) override;
+    void SaveSolution(const CCrossword& solution) override;
+    void ShowProgress() override;
+    void EndProgress() override;
+
+    // The messages only, in order.
+    std::vector<std::string> Messages() const;
+
+private:
+    std::size_t m_questions = 0;
+};
