@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Sets up and builds, then shows Celvo at work on a bundled example crossword.
+# Sets up and builds, then shows Celvo at work on a bundled example crossword: its header, the clue
+# check, the solution by line logic, the clues calculated back from that picture, and the count of
+# all its solutions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
-example=examples/kitten.nmg
+example=${1:-examples/tulips.nmg}
 cli=build/bin/celvo-cli
-"$cli" info "$example"
 out=$(mktemp -d)
-"$cli" calc "$example" "$out/kitten-recalculated.nmg"
-"$cli" info "$out/kitten-recalculated.nmg"
-rm -rf "$out"
+trap 'rm -rf "$out"' EXIT
+set -x
+"$cli" info "$example"
+"$cli" check "$example"
+"$cli" solve "$example" --grid -o "$out/solved.nmg"
+"$cli" calc "$out/solved.nmg" "$out/recalculated.nmg"
+"$cli" info "$out/recalculated.nmg"
+"$cli" count "$example"
