@@ -18,9 +18,12 @@
 // coloured cell uncovered, the runs after it cannot reach it, so the previous run must be pulled
 // right to end on it. Starts therefore only grow, runs already placed keep their starts as lower
 // bounds when an earlier run moves, and the sweep ends with every run at its least valid start,
-// which is the leftmost placement, or proves that no placement exists. Which cells conflict with a
-// run is answered in constant time from "next non-empty cell" and "next cell of another value"
-// tables built once per line. The rightmost placement is the leftmost one of the mirrored line.
+// which is the leftmost placement, or proves that no placement exists. The questions the sweep
+// asks ("the first cell in this stretch that this colour cannot cover", "the first coloured cell
+// in this gap") are answered from bit sets of the known cells, a word of 64 cells at a time, so
+// the work grows with the number of runs and corrections rather than with the line's length
+// times the corrections. The rightmost placement is the leftmost one of the line read backwards
+// through the same bit sets.
 //
 // Cells hold CELL_EMPTY (undetermined), CELL_CROSS (background) or any other byte, a colour. A run
 // of colour c may cover a cell holding 0 or c; background may lie on 0 or CELL_CROSS. Colour bytes

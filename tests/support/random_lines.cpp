@@ -38,38 +38,50 @@ void CapRunLengths(std::vector<std::uint8_t>& picture) {
 
 } // namespace
 
-RandomLine RandomPictureLine(std::mt19937& rng, int length, int colors, double background) {
-    std::bernoulli_distribution isBackground(background);
-    std::vector<std::uint8_t> picture(length);
-    for (auto& cell : picture)
-        cell = isBackground(rng) ? CELL_EMPTY : std::uint8_t(Uniform(rng, 1, colors - 1));
-    CapRunLengths(picture);
-    return {std::vector<std::uint8_t>(length, CELL_EMPTY), RunsOf(picture)};
-}
-
-RandomLine RandomLineWithRuns(std::mt19937& rng, int length, int colors, int runCount) {
-    // Run lengths share out the cells that the separating gaps leave.
-    std::vector<LineRun> runs(runCount);
-    int needed = 0;
+RandomLine RandomLineWithRuns(std::mt19937& rng, int length, int colors, int runCount,
+                              double revealed) {
+    std::vector<LineRun> runs;
+    int needed = 0; // cells the runs take at least, with the gaps that same colours need
     for (int j = 0; j < runCount; ++j) {
-        runs[j] = {1, std::uint8_t(Uniform(rng, 1, colors - 1))};
-        needed += 1 + (j > 0 && runs[j].color == runs[j - 1].color ? 1 : 0);
+        const LineRun run{1, std::uint8_t(Uniform(rng, 1, colors - 1))};
+        const int gap = !runs.empty() && runs.back().color == run.color ? 1 : 0;
+        if (needed + gap + 1 > length)
+            break;
+        needed += gap + 1;
+        runs.push_back(run);
     }
-    while (needed > length) {
-        runs.pop_back();
-        needed = 0;
-        for (std::size_t j = 0; j < runs.size(); ++j)
-            needed += 1 + (j > 0 && runs[j].color == runs[j - 1].color ? 1 : 0);
-    }
-    int spare = (length - needed) * 3 / 4; // leave some slack so the line is not settled at once
-    while (spare > 0 && !runs.empty()) {
+    // Most spare cells lengthen the runs, the rest widen random gaps.
+    int spare = length - needed;
+    int room = 0; // runs stop at 127, the largest number a clue holds
+    for (const LineRun& run : runs)
+        room += 127 - run.length;
+    for (int grow = std::min(spare * 3 / 4, room); grow > 0;) {
         LineRun& run = runs[Uniform(rng, 0, int(runs.size()) - 1)];
         if (run.length < 127) {
             ++run.length;
+            --grow;
             --spare;
         }
     }
-    return {std::vector<std::uint8_t>(length, CELL_EMPTY), runs};
+    std::vector<int> extraGap(runs.size() + 1, 0);
+    for (; spare > 0; --spare)
+        ++extraGap[Uniform(rng, 0, int(runs.size()))];
+
+    std::vector<std::uint8_t> picture;
+    for (std::size_t j = 0; j < runs.size(); ++j) {
+        const bool separated = j > 0 && runs[j].color == runs[j - 1].color;
+        picture.insert(picture.end(), extraGap[j] + (separated ? 1 : 0), CELL_EMPTY);
+        picture.insert(picture.end(), runs[j].length, runs[j].color);
+    }
+    picture.resize(length, CELL_EMPTY);
+
+    RandomLine line{std::vector<std::uint8_t>(length, CELL_EMPTY), runs};
+    std::bernoulli_distribution reveal(revealed);
+    for (int p = 0; p < length; ++p) {
+        if (reveal(rng))
+            line.cells[p] = picture[p] == CELL_EMPTY ? CELL_CROSS : picture[p];
+    }
+    return line;
 }
 
 RandomLine RandomTestLine(std::mt19937& rng) {

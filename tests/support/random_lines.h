@@ -12,13 +12,10 @@ struct RandomLine {
     std::vector<LineRun> runs;
 };
 
-// A random picture line of `length` cells in colours 1..colors - 1 (each cell background with
-// probability `background`), its runs, and all cells undetermined.
-RandomLine RandomPictureLine(std::mt19937& rng, int length, int colors, double background);
-
-// A picture line of exactly `runCount` runs (fewer when they cannot fit), in colours 1..colors - 1,
-// all cells undetermined.
-RandomLine RandomLineWithRuns(std::mt19937& rng, int length, int colors, int runCount);
+// A random picture line of exactly `runCount` runs (fewer when they cannot fit) in colours
+// 1..colors - 1, each of its cells known with probability `revealed`, the others undetermined.
+RandomLine RandomLineWithRuns(std::mt19937& rng, int length, int colors, int runCount,
+                              double revealed);
 
 // A line meant to exercise every branch of the solver: random length 1..255 and 2..16 colours;
 // cells partly revealed from the picture, partly wrong, or runs not from the picture at all, so
