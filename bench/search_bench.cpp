@@ -35,14 +35,7 @@ private:
 // A sparse random picture: few cells coloured, so many lines are ambiguous.
 std::unique_ptr<CCrossword> SparsePicture(int size, int percent, int colors, unsigned seed) {
     std::mt19937 rng(seed);
-    std::vector<std::string> picture(size, std::string(size, '.'));
-    for (auto& row : picture) {
-        for (char& cell : row) {
-            if (int(rng() % 100) < percent)
-                cell = char('1' + rng() % (colors - 1));
-        }
-    }
-    return FromPicture(picture, colors, true);
+    return FromPicture(RandomPicture(rng, size, size, colors, percent), colors, true);
 }
 
 template <typename Search> void RunSearch(benchmark::State& state, const CCrossword* crossword) {

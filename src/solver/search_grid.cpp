@@ -8,7 +8,8 @@
 
 namespace {
 
-bool IsSettled(CellMask mask) {
+// An empty set is not open either: it can only end in a contradiction, never in a branch.
+bool HasAtMostOneValue(CellMask mask) {
     return (mask & (mask - 1)) == 0;
 }
 
@@ -56,7 +57,7 @@ CSearchGrid::CSearchGrid(const CCrossword& crossword)
 void CSearchGrid::SetMask(int cell, CellMask mask) {
     m_masks[cell] = mask;
     const std::uint64_t bit = std::uint64_t(1) << (cell & 63);
-    if (IsSettled(mask))
+    if (HasAtMostOneValue(mask))
         m_undetermined[cell >> 6] &= ~bit;
     else
         m_undetermined[cell >> 6] |= bit;

@@ -140,13 +140,7 @@ std::unique_ptr<CCrossword> RandomCrossword(std::mt19937& rng, int maxSize, int 
     const int rows = 1 + int(rng() % maxSize);
     const int colors = 2 + int(rng() % (maxColors - 1));
     const int density = 30 + int(rng() % 50); // percent of coloured cells
-    std::vector<std::string> picture(rows, std::string(cols, '.'));
-    for (auto& row : picture) {
-        for (char& cell : row) {
-            if (int(rng() % 100) < density)
-                cell = char('1' + rng() % (colors - 1));
-        }
-    }
+    const std::vector<std::string> picture = RandomPicture(rng, rows, cols, colors, density);
     auto cw = FromPicture(picture, colors, true);
     // Now and then a few cells are given, as a user may have painted or crossed them.
     if (rng() % 4 == 0) {

@@ -34,6 +34,18 @@ std::unique_ptr<CCrossword> FromPicture(const std::vector<std::string>& picture,
     return crossword;
 }
 
+std::vector<std::string> RandomPicture(std::mt19937& rng, int rows, int cols, int colors,
+                                       int percent) {
+    std::vector<std::string> picture(rows, std::string(cols, '.'));
+    for (auto& row : picture) {
+        for (char& cell : row) {
+            if (int(rng() % 100) < percent)
+                cell = char('1' + rng() % (colors - 1));
+        }
+    }
+    return picture;
+}
+
 void SetRowCells(CCrossword& crossword, int row, const std::string& text) {
     const auto cells = ParseCells(text);
     if (!cells || cells->size() != crossword.m_nCols)

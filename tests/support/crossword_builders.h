@@ -5,6 +5,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ std::unique_ptr<CCrossword> MakeBlank(int cols, int rows, int leftDepth, int top
 // clues calculated from it. The cells stay as drawn unless `clearCells`.
 std::unique_ptr<CCrossword> FromPicture(const std::vector<std::string>& picture, int colors,
                                         bool clearCells = false);
+
+// A random picture: each cell coloured with probability percent / 100, in a colour drawn from
+// 1..colors - 1.
+std::vector<std::string> RandomPicture(std::mt19937& rng, int rows, int cols, int colors,
+                                       int percent);
 
 // Writes text cells into grid row `row`.
 void SetRowCells(CCrossword& crossword, int row, const std::string& text);
