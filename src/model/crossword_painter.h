@@ -1,0 +1,18 @@
+#pragma once
+
+#include "crossword.h"
+#include "pixel_sink.h"
+
+#include <cstdint>
+
+// The one implementation of the crossword's drawing, shared by the window and celvo-cli render so
+// the two can never draw differently.
+
+// One grid cell showing `value` (0..15 a palette colour, CELL_CROSS background with a cross).
+// Indices must be valid.
+void DrawCell(const CCrossword& crossword, int column, int row, std::uint8_t value,
+              IPixelSink& sink);
+
+// Everything: frame, corner, every clue slot, every cell. Nothing outside the frame is touched.
+// thinStrike selects the one-pixel cross-out stroke, otherwise it is two pixels wide.
+void PaintCrossword(CCrossword& crossword, IPixelSink& sink, bool thinStrike);
