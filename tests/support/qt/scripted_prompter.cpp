@@ -1,0 +1,63 @@
+#include "scripted_prompter.h"
+
+PromptAnswer ScriptedPrompter::ShowMessage(const QString& text, PromptButtons buttons,
+                                           PromptIcon icon) {
+    messages.push_back({text, buttons, icon});
+    if (!m_messageAnswers.empty()) {
+        const PromptAnswer answer = m_messageAnswers.front();
+        m_messageAnswers.pop_front();
+        return answer;
+    }
+    // A plain OK box needs no script; any question does.
+    if (buttons == PromptButtons::Ok)
+        return PromptAnswer::Ok;
+    ++unscripted;
+    return buttons == PromptButtons::YesNo ? PromptAnswer::No : PromptAnswer::Cancel;
+}
+
+QStringList ScriptedPrompter::messageTexts() const {
+    QStringList texts;
+    for (const Message& message : messages)
+        texts << message.text;
+    return texts;
+}
+
+QString ScriptedPrompter::GetOpenFileName(const QString&, const QString& filter) {
+    openFilters << filter;
+    if (m_openAnswers.empty()) {
+        ++unscripted;
+        return {};
+    }
+    QString path = m_openAnswers.front();
+    m_openAnswers.pop_front();
+    return path;
+}
+
+QString ScriptedPrompter::GetSaveFileName(const QString&, const QString& filter,
+                                          const QString& suggestedPath) {
+    saveFilters << filter;
+    saveSuggestions << suggestedPath;
+    if (m_saveAnswers.empty()) {
+        ++unscripted;
+        return {};
+    }
+    QString path = m_saveAnswers.front();
+    m_saveAnswers.pop_front();
+    return path;
+}
+
+std::optional<COLORREF> ScriptedPrompter::ChooseColor(COLORREF initial) {
+    colorInitials.push_back(initial);
+    if (m_colorAnswers.empty()) {
+        ++unscripted;
+        return std::nullopt;
+    }
+    std::optional<COLORREF> color = m_colorAnswers.front();
+    m_colorAnswers.pop_front();
+    return color;
+}
+
+bool ScriptedPrompter::OpenUrl(const QString& url) {
+    openedUrls << url;
+    return m_openUrlResult;
+}
