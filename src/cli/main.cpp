@@ -17,6 +17,7 @@ constexpr Command COMMANDS[] = {
     {"check", "check FILE", RunCheck},
     {"solve", "solve FILE [-o OUT] [--grid]", RunSolve},
     {"count", "count FILE [--max N] [--grid]", RunCount},
+    {"render", "render FILE OUT.png [--thick]", RunRender},
 };
 
 void PrintUsage(std::ostream& err) {
