@@ -95,6 +95,21 @@ int CSearchProgressDlg::exec() {
     return result();
 }
 
+void CSearchProgressDlg::HideProgress() {
+    if (IsRunning())
+        hide();
+}
+
+void CSearchProgressDlg::ShowProgress() {
+    if (IsRunning())
+        show();
+}
+
+void CSearchProgressDlg::EndProgress() {
+    if (IsRunning())
+        accept();
+}
+
 void CSearchProgressDlg::done(int result) {
     QDialog::done(result);
     ResetElapsed();

@@ -11,9 +11,9 @@ class QPushButton;
 class QTimer;
 
 // Stands on the screen while the all-solutions search runs: the time the search has been in
-// sight and the "Остановить" button. The dialog knows nothing of threads: the window runs it,
-// hides it while a solution is offered, shows it again and ends it with accept() when the
-// search is over.
+// sight and the "Остановить" button. The dialog knows nothing of threads: the window runs it
+// with exec() and passes on the search's requests (HideProgress, ShowProgress, EndProgress) on
+// its own thread.
 //
 // Time counts only while the dialog is shown: "mm:ss" up to 99:59, then "N мин" refreshed once
 // a minute. Every run starts again at "00:00".
@@ -36,6 +36,16 @@ public:
     // hiding the dialog meanwhile does not end the run. Returns Accepted (ended by the window)
     // or Rejected (the user stopped the search).
     int exec() override;
+
+    // The search's requests, handed over by the window: out of sight while a solution is
+    // offered, back in sight, and closed (Accepted) when the search is over. Each does nothing
+    // unless the dialog is running, so one that arrives after the user stopped the search
+    // cannot bring the dialog back.
+    void HideProgress();
+    void ShowProgress();
+    void EndProgress();
+    // Inside exec().
+    bool IsRunning() const { return m_loop != nullptr; }
 
     // The elapsed-time text as shown now.
     QString TimeText() const;

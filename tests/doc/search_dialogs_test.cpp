@@ -91,11 +91,11 @@ private slots:
         WhenModalShows([&](QDialog*) {
             clock.Advance(75);
             Tick(dialog);
-            dialog.hide(); // a solution is offered; the run goes on in its own loop
+            dialog.HideProgress(); // a solution is offered; the run goes on in its own loop
             QTimer::singleShot(20, &dialog, [&] {
-                dialog.show();
+                dialog.ShowProgress();
                 textBeforeEnd = dialog.TimeText();
-                dialog.accept(); // the search is over
+                dialog.EndProgress(); // the search is over
             });
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -146,6 +146,13 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(stops, 1);
         QVERIFY(texts);
+
+        // The search's last requests may still come: they bring nothing back.
+        dialog.ShowProgress();
+        dialog.EndProgress();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(stops, 1);
     }
 
     void EachSolutionButtonGivesItsAnswer_data() {
