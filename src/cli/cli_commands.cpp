@@ -1,0 +1,57 @@
+#include "cli_commands.h"
+
+#include <algorithm>
+#include <ostream>
+
+const std::vector<CliCommand>& CliCommands() {
+    static const std::vector<CliCommand> commands{
+        {"info", {{"FILE"}, {}}, "size, clue depths, colour count and blank flag", RunInfo},
+        {"calc",
+         {{"IN", "OUT"}, {}},
+         "calculate the clues of the picture in IN, write OUT",
+         RunCalc},
+        {"check", {{"FILE"}, {}}, "check the clues: \"OK\" or the first fault", RunCheck},
+        {"solve",
+         {{"FILE"}, {{"-o", "OUT"}, {"--grid"}}},
+         "solve by line logic from the cells as stored",
+         RunSolve},
+        {"count",
+         {{"FILE"}, {{"--max", "N"}, {"--grid"}}},
+         "find all solutions (stop at the N-th)",
+         RunCount},
+    };
+    return commands;
+}
+
+namespace {
+
+int UsageError(const std::string& reason, CliStreams io) {
+    if (!reason.empty())
+        io.err << "celvo-cli: " << reason << '\n';
+    io.err << "usage:\n";
+    for (const CliCommand& command : CliCommands()) {
+        const std::string line = std::string(command.name) + " " + FormatSyntax(command.syntax);
+        io.err << "  celvo-cli " << line
+               << std::string(line.size() < 40 ? 40 - line.size() : 1, ' ') << command.summary
+               << '\n';
+    }
+    return USAGE_ERROR;
+}
+
+} // namespace
+
+int RunCli(const CliArgs& args, CliStreams io) {
+    if (args.empty())
+        return UsageError("", io);
+    const auto& commands = CliCommands();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const CliCommand& c) { return c.name == args[0]; });
+    if (command == commands.end())
+        return UsageError("unknown command " + args[0], io);
+    std::string error;
+    const auto parsed = ParseCliArgs(CliArgs(args.begin() + 1, args.end()), command->syntax, error);
+    if (!parsed)
+        return UsageError(args[0] + ": " + error, io);
+    const int code = command->run(*parsed, io);
+    return code == USAGE_ERROR ? UsageError("", io) : code;
+}
