@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // Rows 1 / none / 2, columns 1 / 1 / none / 1: one Solve settles it.
@@ -59,6 +62,16 @@ TEST(CliSolve, PrintsTheOutcomeAndTheGridAndSavesIt) {
     ASSERT_EQ(saved.m_bInvalid, 0);
     EXPECT_EQ(GridText(saved), (std::vector<std::string>{"xxx1", "xxxx", "11xx"}));
     EXPECT_EQ(saved.m_rowClues[2][0], (ClueEntry{2, 1}));
+}
+
+TEST(CliSolve, FailedSaveSaysWhichFileAndWhyAndFails) {
+    TempDir dir;
+    const std::string out = dir.File("no/such/folder/out.nmg");
+    const CliResult run = Call("solve", {Saved(dir, *SolvableCrossword(), "in.nmg"), "-o", out});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "Кроссворд решён!\n");
+    EXPECT_EQ(run.err, "Ошибка: Не удалось сохранить файл.\nФайл: " + out +
+                           "\nПричина: " + std::strerror(ENOENT) + "\n");
 }
 
 TEST(CliSolve, StartsFromTheStoredCells) {
