@@ -28,13 +28,16 @@ namespace {
 int UsageError(const std::string& reason, CliStreams io) {
     if (!reason.empty())
         io.err << "celvo-cli: " << reason << '\n';
-    io.err << "usage:\n";
+    std::vector<std::string> lines;
+    std::size_t width = 0;
     for (const CliCommand& command : CliCommands()) {
-        const std::string line = std::string(command.name) + " " + FormatSyntax(command.syntax);
-        io.err << "  celvo-cli " << line
-               << std::string(line.size() < 40 ? 40 - line.size() : 1, ' ') << command.summary
-               << '\n';
+        lines.push_back(std::string(command.name) + " " + FormatSyntax(command.syntax));
+        width = std::max(width, lines.back().size());
     }
+    io.err << "usage:\n";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        io.err << "  celvo-cli " << lines[i] << std::string(width + 3 - lines[i].size(), ' ')
+               << CliCommands()[i].summary << '\n';
     return USAGE_ERROR;
 }
 

@@ -80,7 +80,9 @@ std::string SaveMessage(const std::string& path, int err) {
     return "Ошибка: Не удалось сохранить файл.\nФайл: " + path + "\nПричина: " + std::strerror(err);
 }
 
-enum class Runner { TestProcess, OrdinaryUser, RootOnly };
+// Who prepares and who saves: the test process for both; the ordinary user saving; root for
+// both; root preparing files of its own and the ordinary user saving.
+enum class Runner { TestProcess, OrdinaryUser, RootOnly, OrdinaryUserAmongRootsFiles };
 
 struct SaveCase {
     const char* name;
@@ -127,6 +129,32 @@ const SaveCase SAVE_CASES[] = {
          return std::string();
      },
      Named("a.nmg"), EACCES, [](SaveScene& s) { EXPECT_TRUE(s.Entries().empty()); }},
+    // A sticky folder lets only a file's owner replace it, though others may write it.
+    {"WritableFileOfAnotherUserInAStickyFolderIsWrittenInPlace",
+     Runner::OrdinaryUserAmongRootsFiles,
+     [](SaveScene& s) {
+         WriteBytes(s.File("shared.nmg"), OLD_BYTES);
+         EXPECT_EQ(::chmod(s.File("shared.nmg").c_str(), 0666), 0);
+         EXPECT_EQ(::chown(s.work.c_str(), 0, 0), 0);
+         EXPECT_EQ(::chmod(s.work.c_str(), 01777), 0);
+         return std::string();
+     },
+     Named("shared.nmg"), 0,
+     [](SaveScene& s) {
+         EXPECT_EQ(ReadBytes(s.File("shared.nmg")), NewBytes());
+         EXPECT_EQ(Lstat(s.File("shared.nmg")).st_uid, 0u);
+         EXPECT_EQ(s.Entries(), std::vector<std::string>{"shared.nmg"});
+     }},
+    {"NameWithNoRoomForATemporaryNameIsWrittenInPlace", Runner::TestProcess,
+     [](SaveScene& s) {
+         s.MakeFile(std::string(250, 'n'), OLD_BYTES, 0644);
+         return std::string();
+     },
+     Named(std::string(250, 'n')), 0,
+     [](SaveScene& s) {
+         EXPECT_EQ(ReadBytes(s.File(std::string(250, 'n'))), NewBytes());
+         EXPECT_EQ(s.Entries(), std::vector<std::string>{std::string(250, 'n')});
+     }},
     {"CharacterDeviceIsWrittenNotReplaced", Runner::RootOnly,
      [](SaveScene& s) {
          // The numbers of the null device, in this test's own folder.
@@ -259,13 +287,17 @@ class SaveCases : public testing::TestWithParam<SaveCase> {};
 
 TEST_P(SaveCases, BehaveAsAPlainWriteButKeepTheOldFileOnFailure) {
     const SaveCase& c = GetParam();
-    if (c.runner == Runner::RootOnly && !IsRoot())
+    const bool rootPrepares =
+        c.runner == Runner::RootOnly || c.runner == Runner::OrdinaryUserAmongRootsFiles;
+    if (rootPrepares && !IsRoot())
         GTEST_SKIP() << "needs root";
     SaveScene scene;
     if (const std::string reason = c.prepare(scene); !reason.empty())
         GTEST_SKIP() << reason;
     std::string path;
-    const ChildRun run = RunInChild(c.runner == Runner::OrdinaryUser, [&] {
+    const bool asOrdinaryUser =
+        c.runner == Runner::OrdinaryUser || c.runner == Runner::OrdinaryUserAmongRootsFiles;
+    const ChildRun run = RunInChild(asOrdinaryUser, [&] {
         path = c.path(scene);
         std::string error;
         const bool saved = WriteFileAtomically(path, NewBytes(), &error);
