@@ -18,7 +18,8 @@ inline constexpr const char* WRONG_FORMAT_MESSAGE = "Неверный форма
 
 // Parses a whole file image into `crossword`, replacing all it held. False on a malformed image
 // (short, wrong signature, 2..16 colours violated, a zero dimension, a cell byte other than
-// 0..15 and 0xFF); `crossword` then holds no tables. Bytes beyond the tables are ignored.
+// 0..15 and 0xFF); `crossword` is then marked invalid and its tables are left alone. Bytes beyond
+// the tables are ignored.
 bool ParseCrosswordImage(const std::vector<std::uint8_t>& bytes, CCrossword& crossword);
 
 // The file image of `crossword`. Recomputes m_bBlank from the cells first (1 when every cell is
@@ -26,7 +27,7 @@ bool ParseCrosswordImage(const std::vector<std::uint8_t>& bytes, CCrossword& cro
 std::vector<std::uint8_t> SerializeCrossword(CCrossword& crossword);
 
 // Saves the file image with WriteFileAtomically: a failed save leaves any file at `path` as it
-// was. False on any failure, with the user's message (naming `path` and the reason) in `error`.
+// was (unless its folder takes no temporary file, see there). False on any failure, with the user's message (naming `path` and the reason) in `error`.
 bool WriteCrosswordFile(CCrossword& crossword, const std::string& path, std::string* error);
 
 // How opening a crossword file ended. FileError: the file could not be opened or read (missing,
