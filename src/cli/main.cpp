@@ -17,6 +17,9 @@ constexpr Command COMMANDS[] = {
     {"check", "check FILE", RunCheck},
     {"solve", "solve FILE [-o OUT] [--grid]", RunSolve},
     {"count", "count FILE [--max N] [--grid]", RunCount},
+    {"render", "render FILE OUT.png [--thick]", RunRender},
+    {"import-bmp", "import-bmp IN.bmp OUT.nmg", RunImportBmp},
+    {"export-bmp", "export-bmp IN.nmg OUT.bmp", RunExportBmp},
 };
 
 void PrintUsage(std::ostream& err) {

@@ -4,6 +4,7 @@
 #include "crossword_layout.h"
 #include "crossword_painter.h"
 #include "qimage_pixel_sink.h"
+#include "qt_colors.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -54,7 +55,7 @@ void CCelvoView::HideCaret() {
 }
 
 QColor CCelvoView::BackgroundColor() const {
-    return palette().color(QPalette::Base);
+    return ToQColor(VIEW_BACKGROUND);
 }
 
 const QImage& CCelvoView::DocumentImage() {

@@ -31,7 +31,7 @@ public:
     const QImage& DocumentImage();
     QPoint ScrollPosition() const;
     QSize ScrollSize() const { return m_scrollSize; }
-    // The colour outside the crossword's frame: the desktop's window colour.
+    // The colour outside the crossword's frame, the same as celvo-cli render's.
     QColor BackgroundColor() const;
 
 protected:

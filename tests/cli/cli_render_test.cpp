@@ -1,0 +1,88 @@
+#include "cli_call.h"
+#include "crossword_builders.h"
+#include "crossword_file.h"
+#include "crossword_layout.h"
+#include "crossword_painter.h"
+#include "png_reader.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF BLACK = MakeRgb(0, 0, 0);
+constexpr COLORREF WHITE = MakeRgb(255, 255, 255);
+
+// The W = 12, H = 7, L = 3, T = 2 example with a crossed-out 7 in slot 1 of column 0, at
+// (42, 21), and a crossed cell (1, 0) at (52, 32).
+std::unique_ptr<CCrossword> Example() {
+    auto cw = MakeBlank(12, 7, 3, 2, 3);
+    cw->m_colClues[0][1] = {7 | CLUE_CROSSED, 1};
+    cw->m_cells[0][1] = CELL_CROSS;
+    cw->m_cells[6][11] = 2;
+    return cw;
+}
+
+RgbImage RenderedPng(const CliArgs& args, const std::string& out) {
+    const CliResult run = Call(RunRender, args);
+    EXPECT_EQ(run.code, 0) << run.err;
+    std::string error;
+    auto image = DecodePng(ReadBytes(out), error);
+    EXPECT_TRUE(image) << error;
+    return image ? *image : RgbImage(0, 0, 0);
+}
+
+} // namespace
+
+TEST(CliRender, WritesTheWholeScrollableAreaAsTheViewDrawsIt) {
+    TempDir dir;
+    auto cw = Example();
+    ASSERT_TRUE(WriteCrosswordFile(*cw, dir.File("a.nmg"), nullptr));
+    const std::string out = dir.File("a.png");
+    for (bool thick : {false, true}) {
+        CliArgs args{dir.File("a.nmg"), out};
+        if (thick)
+            args.insert(args.begin(), "--thick");
+        const RgbImage image = RenderedPng(args, out);
+        ASSERT_EQ(image.Width(), 176);
+        ASSERT_EQ(image.Height(), 115);
+        EXPECT_EQ(image.Pixel(0, 0), MakeRgb(239, 239, 239));
+        EXPECT_EQ(image.Pixel(175, 114), VIEW_BACKGROUND);
+        EXPECT_EQ(image.Pixel(166, 50), VIEW_BACKGROUND);
+        EXPECT_EQ(image.Pixel(10, 10), BLACK); // frame
+        EXPECT_EQ(image.Pixel(165, 104), BLACK);
+        EXPECT_EQ(image.Pixel(20, 20), WHITE); // corner
+        EXPECT_EQ(image.Pixel(47, 37), cw->m_colors[0]);
+        EXPECT_EQ(image.Pixel(159, 98), cw->m_colors[2]);
+        EXPECT_EQ(image.Pixel(57, 37), BLACK); // the cross's middle
+        EXPECT_EQ(image.Pixel(56, 37), cw->m_colors[0]);
+        // The stroke: (x + 1, y + 9) always, (x + 2, y + 9) only when thick.
+        const COLORREF ink = cw->ChooseInk(cw->m_colors[1]);
+        EXPECT_EQ(image.Pixel(43, 30), ink);
+        EXPECT_EQ(image.Pixel(44, 30), thick ? ink : cw->m_colors[1]);
+
+        // Every other pixel too: the file holds exactly what the painter draws.
+        RgbImage painted(176, 115, VIEW_BACKGROUND);
+        PaintCrossword(*cw, painted, !thick);
+        EXPECT_EQ(image.Samples(), painted.Samples());
+    }
+}
+
+TEST(CliRender, RefusedFileOrUnwritableOutputFailsWithAMessage) {
+    TempDir dir;
+    WriteBytes(dir.File("bad.nmg"), std::vector<std::uint8_t>(74, 0));
+    const CliResult refused = Call(RunRender, {dir.File("bad.nmg"), dir.File("bad.png")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, "Неверный формат файла\n");
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"bad.nmg"}));
+
+    auto cw = Example();
+    ASSERT_TRUE(WriteCrosswordFile(*cw, dir.File("a.nmg"), nullptr));
+    const CliResult unwritable = Call(RunRender, {dir.File("a.nmg"), dir.File("no/such/a.png")});
+    EXPECT_EQ(unwritable.code, 1);
+    EXPECT_FALSE(unwritable.err.empty());
+
+    for (const CliArgs& args : {CliArgs{}, CliArgs{"a.nmg"}, CliArgs{"a.nmg", "b", "c"},
+                                CliArgs{"a.nmg", "b.png", "--thin"}})
+        EXPECT_EQ(Call(RunRender, args).code, USAGE_ERROR) << args.size();
+}
