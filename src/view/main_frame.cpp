@@ -14,6 +14,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
@@ -246,6 +247,9 @@ void CMainFrame::HideCaret() {
 }
 
 WindowGeometry CMainFrame::MeasureWindow() const {
+    // A window not shown yet (a file named on the command line) has its bars laid out only now.
+    if (layout())
+        layout()->activate();
     WindowGeometry geometry;
     geometry.window = frameGeometry();
     geometry.view = m_view->size();
