@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -100,7 +101,17 @@ void CCelvoView::scrollContentsBy(int, int) {
 }
 
 void CCelvoView::UpdateScrollBars() {
-    const QSize visible = viewport()->size();
+    // Decided from the room without scroll bars, so a picture that fits shows none even when
+    // bars were shown before the view grew.
+    const QSize room = maximumViewportSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool needH = m_scrollSize.width() > room.width();
+    bool needV = m_scrollSize.height() > room.height();
+    if (needH && !needV)
+        needV = m_scrollSize.height() > room.height() - bar;
+    if (needV && !needH)
+        needH = m_scrollSize.width() > room.width() - bar;
+    const QSize visible(room.width() - (needV ? bar : 0), room.height() - (needH ? bar : 0));
     horizontalScrollBar()->setRange(0, std::max(0, m_scrollSize.width() - visible.width()));
     verticalScrollBar()->setRange(0, std::max(0, m_scrollSize.height() - visible.height()));
 }
