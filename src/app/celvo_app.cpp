@@ -1,8 +1,10 @@
 #include "celvo_app.h"
 
+#include "about_dlg.h"
 #include "app_strings.h"
 #include "celvo_doc.h"
 #include "command_ids.h"
+#include "help.h"
 #include "main_frame.h"
 #include "recent_files.h"
 
@@ -48,12 +50,21 @@ void CCelvoApp::ConnectCommands() {
     frame.SetCommandHandler(ID_EDIT_CHANGE_SIZE, [&doc] { doc.OnChangeSize(); });
     frame.SetCommandHandler(ID_EDIT_CLEAR, [&doc] { doc.OnClearCrossword(); });
     frame.SetCommandHandler(ID_EDIT_PALETTE, [&doc] { doc.OnPalette(); });
-    // Handlers still to come, each on the object named: Solve (F5) and Find all solutions on the
-    // document, Import and Export on the document, Settings, Help and About on the application.
-    // Until then their items are greyed and their keys do nothing.
+    frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    frame.SetCommandHandler(ID_HELP, [this] { OpenHelp(m_prompter); });
+    // Handlers still to come, each on the object named: Solve (F5), Find all solutions (Ctrl+F5),
+    // Import and Export on the document, Settings on the application. Until then their items are
+    // greyed and their keys do nothing.
 
     frame.SetCloseHandler([&doc] { return doc.SaveModified(); });
     frame.SetDropHandler([this](const QString& path) { OpenDocumentFile(path); });
+}
+
+void CCelvoApp::OnAppAbout() {
+    m_pMainFrame->HideCaret();
+    CAboutBox about(m_prompter, m_pMainFrame.get());
+    m_prompter.RunDialog(about);
+    m_pDoc->PlaceCaret();
 }
 
 void CCelvoApp::OnFileNew() {

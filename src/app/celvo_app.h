@@ -33,6 +33,7 @@ public:
     // Null result: not opened (cancelled at the save prompt, or the file refused).
     CCelvoDoc* OpenDocumentFile(const QString& path);
     void OnOpenRecentFile(int index);
+    void OnAppAbout();
     // Colour k (0..15) becomes the drawing colour if the crossword has it.
     void OnSelectColor(int k);
 

@@ -16,8 +16,6 @@
 
 #include <algorithm>
 
-const char* const WRONG_FILE_FORMAT_MESSAGE = "Неверный формат файла";
-
 namespace {
 
 constexpr qsizetype MAX_NAME_LENGTH = 255;
@@ -158,10 +156,12 @@ bool CCelvoDoc::OnNewDocument() {
 
 bool CCelvoDoc::OnOpenDocument(const QString& path) {
     HideCaret();
-    auto crossword = std::make_unique<CCrossword>(LocalPath(path));
-    if (crossword->m_bInvalid) {
-        m_app.m_prompter.ShowMessage(QString::fromUtf8(WRONG_FILE_FORMAT_MESSAGE),
-                                     PromptButtons::Ok, PromptIcon::Exclamation);
+    std::unique_ptr<CCrossword> crossword;
+    const LoadOutcome outcome = LoadCrosswordFile(LocalPath(path), crossword);
+    if (outcome.status != LoadStatus::Ok) {
+        // "Неверный формат файла" for a file that is no crossword, the file error otherwise.
+        m_app.m_prompter.ShowMessage(QString::fromStdString(outcome.message), PromptButtons::Ok,
+                                     PromptIcon::Exclamation);
         return false;
     }
     m_pCrossword = std::move(crossword);

@@ -81,7 +81,5 @@ private:
     QString m_strTitle;
 };
 
-// The message for a file the reader refuses.
-extern const char* const WRONG_FILE_FORMAT_MESSAGE;
 // The save prompt for the crossword named `name`.
 QString SaveChangesQuestion(const QString& name);

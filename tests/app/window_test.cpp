@@ -576,7 +576,9 @@ private slots:
         // A recent file that has gone leaves the list.
         std::remove(second.c_str());
         w.Trigger(ID_FILE_MRU_FIRST + 1);
-        QCOMPARE(w.prompter.messageTexts(), QStringList{WRONG_FORMAT});
+        QCOMPARE(w.prompter.messages.size(), std::size_t(1));
+        QVERIFY(w.prompter.messages[0].text.contains(QStringLiteral("Не удалось открыть файл")));
+        QVERIFY(w.prompter.messages[0].text.contains(QString::fromStdString(second)));
         QCOMPARE(w.settings.RecentFiles(), QStringList{QString::fromStdString(first)});
 
         QMimeData data;
