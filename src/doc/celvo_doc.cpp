@@ -256,8 +256,8 @@ void CCelvoDoc::OnFinishEditing() {
         return;
     if (m_pCrossword->m_nLeftDepth == 0) {
         const PromptAnswer answer = m_app.m_prompter.ShowMessage(
-            QStringLiteral("В кроссворде отсутствуют числа. Рассчитать их?"),
-            PromptButtons::YesNo, PromptIcon::Question);
+            QStringLiteral("В кроссворде отсутствуют числа. Рассчитать их?"), PromptButtons::YesNo,
+            PromptIcon::Question);
         if (answer != PromptAnswer::Yes) {
             PlaceCaret();
             return;
@@ -306,8 +306,8 @@ void CCelvoDoc::OnChangeSize() {
         PlaceCaret();
         return;
     }
-    std::unique_ptr<CCrossword> resized = ResizeCrossword(
-        old, params.m_nCols, params.m_nRows, params.m_nLeftDepth, params.m_nTopDepth);
+    std::unique_ptr<CCrossword> resized = ResizeCrossword(old, params.m_nCols, params.m_nRows,
+                                                          params.m_nLeftDepth, params.m_nTopDepth);
     m_pCrossword = std::move(resized);
     m_frame->ReallocateStrokeBuffer();
     FitWindow(false);

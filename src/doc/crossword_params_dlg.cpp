@@ -53,16 +53,14 @@ void CCrosswordParamsDlg::BuildControls() {
     m_topDepthEdit->setValue(m_nTopDepth);
     m_leftDepthEdit->setValue(m_nLeftDepth);
 
-    auto makeGroup = [this](const QString& title, NumberField* vertical,
-                            NumberField* horizontal) {
+    auto makeGroup = [this](const QString& title, NumberField* vertical, NumberField* horizontal) {
         auto* group = new QGroupBox(title, this);
         auto* form = new QFormLayout(group);
         form->addRow(QStringLiteral("по вертикали:"), vertical);
         form->addRow(QStringLiteral("по горизонтали:"), horizontal);
         return group;
     };
-    QGroupBox* sizeGroup =
-        makeGroup(QStringLiteral("Размеры кроссворда"), m_rowsEdit, m_colsEdit);
+    QGroupBox* sizeGroup = makeGroup(QStringLiteral("Размеры кроссворда"), m_rowsEdit, m_colsEdit);
     QGroupBox* depthGroup =
         makeGroup(QStringLiteral("Количество чисел"), m_topDepthEdit, m_leftDepthEdit);
 

@@ -22,8 +22,8 @@ void CarryClues(const CellGrid<ClueEntry>& from, int oldDepth, CellGrid<ClueEntr
 std::unique_ptr<CCrossword> ResizeCrossword(const CCrossword& old, std::uint8_t nCols,
                                             std::uint8_t nRows, std::uint8_t nLeftDepth,
                                             std::uint8_t nTopDepth) {
-    auto resized = std::make_unique<CCrossword>(nCols, nRows, nLeftDepth, nTopDepth,
-                                                old.m_nColors, old.m_colors.data());
+    auto resized = std::make_unique<CCrossword>(nCols, nRows, nLeftDepth, nTopDepth, old.m_nColors,
+                                                old.m_colors.data());
     const int commonCols = std::min(old.m_nCols, nCols);
     const int commonRows = std::min(old.m_nRows, nRows);
     for (int row = 0; row < commonRows; ++row) {

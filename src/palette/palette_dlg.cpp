@@ -27,8 +27,7 @@ CPaletteDlg::CPaletteDlg(AppState& app, QWidget* parent) : QDialog(parent), m_ap
     BuildControls();
 }
 
-CPaletteDlg::CPaletteDlg(AppState& app, std::uint8_t count, const COLORREF* colors,
-                         QWidget* parent)
+CPaletteDlg::CPaletteDlg(AppState& app, std::uint8_t count, const COLORREF* colors, QWidget* parent)
     : QDialog(parent), m_app(app) {
     m_count = count;
     for (int i = 0; i < count && i < MAX_COLORS; ++i)

@@ -12,7 +12,8 @@
 struct AppState {
     AppState(IPrompter& prompter, ISettingsStore& settings)
         : m_prompter(prompter), m_settings(settings),
-          m_options(AppOptions::FromBytes(settings.ReadBinary(QString::fromLatin1(OPTIONS_SETTING)))) {}
+          m_options(
+              AppOptions::FromBytes(settings.ReadBinary(QString::fromLatin1(OPTIONS_SETTING)))) {}
 
     IPrompter& m_prompter;
     ISettingsStore& m_settings;

@@ -2,6 +2,7 @@
 
 #include "qt_colors.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
@@ -29,10 +30,8 @@ QMessageBox::Icon ToQtIcon(PromptIcon icon) {
 
 } // namespace
 
-PromptAnswer QtPrompter::ShowMessage(const QString& text, PromptButtons buttons,
-                                     PromptIcon icon) {
-    QMessageBox box(ToQtIcon(icon), QStringLiteral("Celvo"), text, QMessageBox::NoButton,
-                    m_parent);
+PromptAnswer QtPrompter::ShowMessage(const QString& text, PromptButtons buttons, PromptIcon icon) {
+    QMessageBox box(ToQtIcon(icon), QStringLiteral("Celvo"), text, QMessageBox::NoButton, m_parent);
     switch (buttons) {
     case PromptButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -46,6 +45,16 @@ PromptAnswer QtPrompter::ShowMessage(const QString& text, PromptButtons buttons,
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
+    }
+    // The program speaks Russian whatever the desktop's language.
+    const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Yes, "Да"},
+        {QMessageBox::No, "Нет"},
+        {QMessageBox::Cancel, "Отмена"}};
+    for (const auto& [button, label] : texts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(QString::fromUtf8(label));
     }
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -78,16 +78,31 @@ constexpr CommandInfo COMMANDS[] = {
 
 constexpr int S = ID_SEPARATOR;
 
-constexpr int FILE_FULL[] = {ID_FILE_NEW,    ID_FILE_OPEN,   ID_FILE_SAVE,      ID_FILE_SAVE_AS,
-                             S,              ID_FILE_IMPORT, ID_FILE_EXPORT,    S,
-                             ID_FILE_MRU_FIRST, S,           ID_APP_EXIT};
-constexpr int FILE_TRIMMED[] = {ID_FILE_NEW,       ID_FILE_OPEN,   ID_FILE_SAVE_OFF,
-                                ID_FILE_SAVE_AS_OFF, S,            ID_FILE_IMPORT,
-                                ID_FILE_EXPORT_OFF, S,             ID_FILE_MRU_FIRST,
-                                S,                 ID_APP_EXIT};
-constexpr int EDIT_SOLVING[] = {ID_EDIT_START_EDITING, ID_EDIT_CLEAR, ID_EDIT_CHANGE_SIZE,
-                                ID_EDIT_PALETTE,       S,             ID_EDIT_SOLVE,
-                                ID_EDIT_FIND_ALL};
+constexpr int FILE_FULL[] = {ID_FILE_NEW,
+                             ID_FILE_OPEN,
+                             ID_FILE_SAVE,
+                             ID_FILE_SAVE_AS,
+                             S,
+                             ID_FILE_IMPORT,
+                             ID_FILE_EXPORT,
+                             S,
+                             ID_FILE_MRU_FIRST,
+                             S,
+                             ID_APP_EXIT};
+constexpr int FILE_TRIMMED[] = {ID_FILE_NEW,
+                                ID_FILE_OPEN,
+                                ID_FILE_SAVE_OFF,
+                                ID_FILE_SAVE_AS_OFF,
+                                S,
+                                ID_FILE_IMPORT,
+                                ID_FILE_EXPORT_OFF,
+                                S,
+                                ID_FILE_MRU_FIRST,
+                                S,
+                                ID_APP_EXIT};
+constexpr int EDIT_SOLVING[] = {
+    ID_EDIT_START_EDITING, ID_EDIT_CLEAR,   ID_EDIT_CHANGE_SIZE, ID_EDIT_PALETTE, S,
+    ID_EDIT_SOLVE,         ID_EDIT_FIND_ALL};
 constexpr int EDIT_EDITOR[] = {ID_EDIT_FINISH_EDITING, ID_EDIT_CALC_NUMBERS, ID_EDIT_CLEAR,
                                ID_EDIT_CHANGE_SIZE, ID_EDIT_PALETTE};
 constexpr int VIEW_FULL[] = {ID_VIEW_SETTINGS, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR};

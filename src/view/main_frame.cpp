@@ -52,6 +52,8 @@ QString FirstLocalFile(const QMimeData* data) {
 
 CMainFrame::CMainFrame(AppState& app, CCelvoDoc& doc) : m_app(app), m_doc(doc) {
     setAcceptDrops(true);
+    // Room for a crossword of a common size until the first one fits the window to itself.
+    resize(640, 480);
     m_view = new CCelvoView(app, doc, this);
     setCentralWidget(m_view);
 

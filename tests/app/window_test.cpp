@@ -85,8 +85,7 @@ void AnswerParams(ScriptedPrompter& prompter, int cols, int rows, int left, int 
 }
 
 // The parameters dialog and the palette dialog of New.
-void AnswerNew(ScriptedPrompter& prompter, int cols, int rows, int left, int top,
-               int colors = 2) {
+void AnswerNew(ScriptedPrompter& prompter, int cols, int rows, int left, int top, int colors = 2) {
     AnswerParams(prompter, cols, rows, left, top);
     prompter.AnswerDialog([=](QDialog& dialog) {
         auto& palette = dynamic_cast<CPaletteDlg&>(dialog);
@@ -210,6 +209,21 @@ private slots:
         QVERIFY(w.Frame().Action(ID_COLOR_FIRST + 1)->isChecked());
         QVERIFY(!w.Frame().Action(ID_COLOR_FIRST)->isChecked());
 
+        // The View menu's toggles hide and show the bars, and their checks follow.
+        w.Trigger(ID_VIEW_STATUS_BAR);
+        w.Trigger(ID_VIEW_TOOLBAR);
+        QVERIFY(w.Frame().statusBar()->isHidden());
+        QVERIFY(w.Frame().ColorToolBar()->isHidden());
+        w.Frame().RefreshCommandStates();
+        QVERIFY(!w.Frame().Action(ID_VIEW_STATUS_BAR)->isChecked());
+        QVERIFY(!w.Frame().Action(ID_VIEW_TOOLBAR)->isChecked());
+        w.Trigger(ID_VIEW_TOOLBAR);
+        QVERIFY(!w.Frame().ColorToolBar()->isHidden());
+        w.Frame().RefreshCommandStates();
+        QVERIFY(w.Frame().Action(ID_VIEW_TOOLBAR)->isChecked());
+        QCOMPARE(w.Frame().Action(ID_VIEW_TOOLBAR)->statusTip(),
+                 QStringLiteral("Показать или спрятать панель инструментов"));
+
         // The first change puts " *" between the name and the mode.
         w.Doc().MarkModified(true);
         QCOMPARE(w.Title(), QStringLiteral("Безымянный * (Редактор) - Celvo"));
@@ -284,9 +298,9 @@ private slots:
         WriteBytes(dir.File("broken.nmg"), {'C', 'E', 'L', 'V', 'O', 2});
         w.prompter.AnswerMessage(PromptAnswer::No); // do not save the new crossword
         QVERIFY(!w.Open(dir.File("broken.nmg")));
-        QCOMPARE(w.prompter.messageTexts(),
-                 (QStringList{"Кроссворд «Безымянный» изменён. Сохранить изменения?",
-                              WRONG_FORMAT}));
+        QCOMPARE(
+            w.prompter.messageTexts(),
+            (QStringList{"Кроссворд «Безымянный» изменён. Сохранить изменения?", WRONG_FORMAT}));
         QCOMPARE(w.Doc().m_pCrossword.get(), before);
         QVERIFY(w.Doc().m_bEditMode);
         QVERIFY(w.Doc().IsModified());
@@ -615,8 +629,8 @@ private slots:
             view.horizontalScrollBar()->setValue(scroll.x());
             view.verticalScrollBar()->setValue(scroll.y());
             QCOMPARE(view.ScrollPosition(), scroll);
-            const QImage shown = view.viewport()->grab().toImage().convertToFormat(
-                QImage::Format_RGB32);
+            const QImage shown =
+                view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QRect visible = QRect(scroll, shown.size()).intersected(expected.rect());
             QCOMPARE(shown.copy(QRect(QPoint(0, 0), visible.size())), expected.copy(visible));
         }

@@ -105,7 +105,7 @@ private slots:
             QVERIFY(f.prompter.messages.empty());
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(Fields(dialog), (std::vector<int>{typed[0].toInt(), typed[1].toInt(),
-                                                        typed[2].toInt(), typed[3].toInt()}));
+                                                       typed[2].toInt(), typed[3].toInt()}));
         } else {
             QCOMPARE(f.prompter.messageTexts(), QStringList{message});
             QVERIFY(dialog.isVisible());
@@ -155,8 +155,8 @@ private slots:
         const int oldLeft = old->m_nLeftDepth;
 
         // Deeper: empty slots come in front, the entries move towards the far end unchanged.
-        auto deeper = ResizeCrossword(*old, 5, 3, std::uint8_t(oldLeft + 2),
-                                      std::uint8_t(oldTop + 2));
+        auto deeper =
+            ResizeCrossword(*old, 5, 3, std::uint8_t(oldLeft + 2), std::uint8_t(oldTop + 2));
         QCOMPARE(GridText(*deeper), GridText(*old));
         for (int column = 0; column < 5; ++column) {
             QCOMPARE(deeper->m_colClues[column][0], ClueEntry{});
