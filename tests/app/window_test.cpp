@@ -247,7 +247,9 @@ private slots:
         TempDir dir;
         Window w;
         const std::string path = WriteValid(dir);
-        QVERIFY(w.Open(path));
+        w.prompter.AnswerOpenFile(QString::fromStdString(path));
+        w.Trigger(ID_FILE_OPEN);
+        QCOMPARE(w.prompter.openFilters, QStringList{"Файлы кроссвордов (*.nmg);;Все файлы (*)"});
         QVERIFY(!w.Doc().m_bEditMode);
         QCOMPARE(w.Title(), QStringLiteral("valid.nmg - Celvo"));
         QCOMPARE(MenuItems(w.Frame(), "&Правка"), SOLVING_LAYOUT);
