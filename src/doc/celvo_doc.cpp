@@ -29,12 +29,12 @@ std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-QString CrosswordFilter() {
+} // namespace
+
+QString CrosswordFileFilter() {
     return QString::fromUtf8(CROSSWORD_FILTER_NAME) + QStringLiteral(";;") +
            QString::fromUtf8(ALL_FILES_FILTER);
 }
-
-} // namespace
 
 QString SaveChangesQuestion(const QString& name) {
     return QStringLiteral("Кроссворд «%1» изменён. Сохранить изменения?").arg(name);
@@ -86,7 +86,7 @@ bool CCelvoDoc::DoSave(const QString& path, bool bReplace) {
                                        ? m_strName + QString::fromUtf8(CROSSWORD_EXTENSION)
                                        : m_strPathName;
         target = m_app.m_prompter.GetSaveFileName(QString::fromUtf8(SAVE_DIALOG_TITLE),
-                                                  CrosswordFilter(), suggestion);
+                                                  CrosswordFileFilter(), suggestion);
         if (!target.isEmpty() && QFileInfo(target).suffix().isEmpty())
             target += QString::fromUtf8(CROSSWORD_EXTENSION);
     }

@@ -81,5 +81,7 @@ private:
     QString m_strTitle;
 };
 
+// The open and save dialogs' filter: crossword files, then all files.
+QString CrosswordFileFilter();
 // The save prompt for the crossword named `name`.
 QString SaveChangesQuestion(const QString& name);
