@@ -76,9 +76,8 @@ void CCelvoApp::OnFileNew() {
 }
 
 void CCelvoApp::OnFileOpen() {
-    const QString filter = QString::fromUtf8(CROSSWORD_FILTER_NAME) + QStringLiteral(";;") +
-                           QString::fromUtf8(ALL_FILES_FILTER);
-    const QString path = m_prompter.GetOpenFileName(QString::fromUtf8(OPEN_DIALOG_TITLE), filter);
+    const QString path =
+        m_prompter.GetOpenFileName(QString::fromUtf8(OPEN_DIALOG_TITLE), CrosswordFileFilter());
     if (path.isEmpty())
         return;
     OpenDocumentFile(path);
