@@ -59,6 +59,8 @@ CMainFrame::CMainFrame(AppState& app, CCelvoDoc& doc) : m_app(app), m_doc(doc) {
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("colorToolBar"));
+    // The name the window's bar menu shows for it.
+    m_toolBar->setWindowTitle(Utf8(FindCommand(ID_VIEW_TOOLBAR)->tooltip));
     m_toolBar->setIconSize(QSize(SWATCH_WIDTH, SWATCH_HEIGHT));
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     // Shown with the first crossword, when it has colour buttons.
