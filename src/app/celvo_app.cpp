@@ -52,11 +52,17 @@ void CCelvoApp::ConnectCommands() {
     frame.SetCommandHandler(ID_EDIT_PALETTE, [&doc] { doc.OnPalette(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
     frame.SetCommandHandler(ID_HELP, [this] { OpenHelp(m_prompter); });
-    // Handlers still to come, each on the object named: Solve (F5), Find all solutions (Ctrl+F5),
-    // Import and Export on the document, Settings on the application. Until then their items are
-    // greyed and their keys do nothing.
+    frame.SetCommandHandler(ID_EDIT_FIND_ALL, [&doc] { doc.OnFindAllSolutions(); });
+    frame.SetCommandHandler(ID_FILE_IMPORT, [&doc] { doc.OnImportBmp(); });
+    frame.SetCommandHandler(ID_FILE_EXPORT, [&doc] { doc.OnExportBmp(); });
+    // Handlers still to come, each on the object named: Solve (F5) on the document, Settings on
+    // the application. Until then their items are greyed and their keys do nothing.
 
-    frame.SetCloseHandler([&doc] { return doc.SaveModified(); });
+    // A search still running ends first, so the save prompt sees the grid it leaves.
+    frame.SetCloseHandler([&doc] {
+        doc.CancelSearch();
+        return doc.SaveModified();
+    });
     frame.SetDropHandler([this](const QString& path) { OpenDocumentFile(path); });
 }
 

@@ -111,8 +111,8 @@ BmpDecoded DecodeBmp(std::span<const std::uint8_t> head, std::uint64_t fileLengt
     return {std::move(picture), {}};
 }
 
-DefaultPalette BuiltInDefaultPalette() {
-    DefaultPalette palette;
+BmpFallbackPalette BuiltInDefaultPalette() {
+    BmpFallbackPalette palette;
     palette.nColors = 2;
     palette.colors.fill(MakeRgb(0, 0, 0));
     palette.colors[0] = MakeRgb(255, 255, 255);
@@ -120,7 +120,7 @@ DefaultPalette BuiltInDefaultPalette() {
 }
 
 std::unique_ptr<CCrossword> BuildImportedCrossword(const BmpPicture& picture,
-                                                   const DefaultPalette& fallback) {
+                                                   const BmpFallbackPalette& fallback) {
     const bool allBackground = picture.IsAllBackground();
     const std::uint8_t nColors = allBackground ? fallback.nColors : picture.nColors;
     const COLORREF* colors = allBackground ? fallback.colors.data() : picture.colors.data();

@@ -50,16 +50,16 @@ struct BmpDecoded {
 BmpDecoded DecodeBmp(std::span<const std::uint8_t> head, std::uint64_t fileLength);
 
 // The palette an all-background picture takes instead of its own (the user's default palette).
-struct DefaultPalette {
+struct BmpFallbackPalette {
     std::uint8_t nColors = 2; // 2..16
     std::array<COLORREF, MAX_COLORS> colors{};
 };
 
 // The default palette when the user has saved none: white background, every colour black.
-DefaultPalette BuiltInDefaultPalette();
+BmpFallbackPalette BuiltInDefaultPalette();
 
 // The crossword that import installs: the picture's size, colours and cells, clues calculated
 // from the cells, blank flag as a new crossword has it. An all-background picture takes
 // `fallback` (count and all 16 colours, background included) and so gets no clues.
 std::unique_ptr<CCrossword> BuildImportedCrossword(const BmpPicture& picture,
-                                                   const DefaultPalette& fallback);
+                                                   const BmpFallbackPalette& fallback);

@@ -90,10 +90,15 @@ bool CCelvoDoc::DoSave(const QString& path, bool bReplace) {
         if (!target.isEmpty() && QFileInfo(target).suffix().isEmpty())
             target += QString::fromUtf8(CROSSWORD_EXTENSION);
     }
-    if (!target.isEmpty() && OnSaveDocument(target)) {
-        if (bReplace)
+    if (!target.isEmpty()) {
+        if (!bReplace) {
+            // A copy: the document stays tied to its own file, under its own name, and keeps its
+            // modified flag, so the title never names a file that Save would not write.
+            saved = m_pCrossword && WriteTo(target);
+        } else if (OnSaveDocument(target)) {
             SetPathName(target);
-        saved = true;
+            saved = true;
+        }
     }
     PlaceCaret();
     UpdateTitle();
@@ -104,17 +109,22 @@ bool CCelvoDoc::OnSaveDocument(const QString& path) {
     if (!m_pCrossword)
         return false;
     HideCaret();
-    std::string error;
-    if (!WriteCrosswordFile(*m_pCrossword, LocalPath(path), &error)) {
-        // The name changes only with a file that was really written.
-        m_app.m_prompter.ShowMessage(QString::fromStdString(error), PromptButtons::Ok,
-                                     PromptIcon::Exclamation);
+    // The name changes only with a file that was really written.
+    if (!WriteTo(path))
         return false;
-    }
     m_strName = FileTitle(path);
     SetModifiedFlag(false);
     UpdateTitle();
     return true;
+}
+
+bool CCelvoDoc::WriteTo(const QString& path) {
+    std::string error;
+    if (WriteCrosswordFile(*m_pCrossword, LocalPath(path), &error))
+        return true;
+    m_app.m_prompter.ShowMessage(QString::fromStdString(error), PromptButtons::Ok,
+                                 PromptIcon::Exclamation);
+    return false;
 }
 
 bool CCelvoDoc::OnNewDocument() {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+class CSearchRunner;
+
 // The one document: owns the crossword, knows the mode (editor or solving), its file, name and
 // modified flag, and runs the commands that replace or reshape the crossword. It reaches the
 // window only through IDocFrame, which is null until the main window exists.
@@ -45,6 +47,7 @@ public:
     bool OnOpenDocument(const QString& path);
     bool OnSaveDocument(const QString& path);
     // Saves to `path`, or asks for a file when it is empty. False before the first crossword.
+    // Without bReplace it writes a copy: the document's file, name and modified flag stay.
     bool DoSave(const QString& path, bool bReplace = true);
 
     // --- operations every command uses ---
@@ -61,6 +64,15 @@ public:
     void OnChangeSize();
     void OnClearCrossword();
     void OnPalette();
+    // Find all solutions (Ctrl+F5): in solving mode only; the document counts as modified.
+    void OnFindAllSolutions();
+    // File > Import: a 16-colour BMP picture becomes the crossword, in solving mode.
+    void OnImportBmp();
+    // File > Export: the grid as a 16-colour BMP picture; the document does not change.
+    void OnExportBmp();
+    // A window that closes or an application that quits stops a running search first.
+    bool IsSearching() const { return m_pSearch != nullptr; }
+    void CancelSearch();
 
     std::unique_ptr<CCrossword> m_pCrossword;
     QString m_strName;
@@ -73,9 +85,12 @@ private:
     void HideCaret();
     void SetEditLayout(EditLayout layout);
     void InstallFullMenuOnce();
+    // Writes the crossword to `path`; a failure is shown and gives false.
+    bool WriteTo(const QString& path);
 
     AppState& m_app;
     IDocFrame* m_frame = nullptr;
+    CSearchRunner* m_pSearch = nullptr; // the search running now, if any
     bool m_bModified = false;
     QString m_strPathName;
     QString m_strTitle;

@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(MenuTitles(w.Frame()), (QStringList{"&Файл", "&Вид", "&?"}));
         QCOMPARE(MenuItems(w.Frame(), "&Файл", true),
                  (QStringList{"Созд&ать\tCtrl+N", "&Открыть...\tCtrl+O", "~&Сохранить\tCtrl+S",
-                              "~Сохранить &как...", "-", "~&Импорт...", "~&Экспорт...", "-",
+                              "~Сохранить &как...", "-", "&Импорт...", "~&Экспорт...", "-",
                               "~Повторно открыть файл", "-", "В&ыход"}));
         QCOMPARE(MenuItems(w.Frame(), "&Вид"), (QStringList{"&Настройки...", "Полоса &статуса"}));
         QCOMPARE(MenuItems(w.Frame(), "&?"), (QStringList{"&Помощь\tF1", "&О программе..."}));
@@ -202,7 +202,7 @@ private slots:
                  (QStringList{"&Настройки...", "Панель &инструментов", "Полоса &статуса"}));
         QCOMPARE(MenuItems(w.Frame(), "&Файл", true),
                  (QStringList{"Созд&ать\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
-                              "Сохранить &как...", "-", "~&Импорт...", "~&Экспорт...", "-",
+                              "Сохранить &как...", "-", "&Импорт...", "&Экспорт...", "-",
                               "~Повторно открыть файл", "-", "В&ыход"}));
         QVERIFY(!w.Frame().ColorToolBar()->isHidden());
         QCOMPARE(w.Frame().ColorButtonCount(), 2);

@@ -112,7 +112,7 @@ TEST(BmpImport, AllBackgroundPictureTakesTheWholeDefaultPaletteAndHasNoClues) {
     const BmpPicture picture = Decode(FourBitBmp({"fff", "fff"}, Pal()));
     EXPECT_TRUE(picture.IsAllBackground());
 
-    DefaultPalette saved;
+    BmpFallbackPalette saved;
     saved.nColors = 3;
     for (int i = 0; i < MAX_COLORS; ++i)
         saved.colors[i] = MakeRgb(std::uint8_t(i), 7, 9);
@@ -123,7 +123,7 @@ TEST(BmpImport, AllBackgroundPictureTakesTheWholeDefaultPaletteAndHasNoClues) {
     EXPECT_EQ(crossword->m_nTopDepth, 0);
     EXPECT_EQ(GridText(*crossword), (std::vector<std::string>{"...", "..."}));
 
-    const DefaultPalette builtIn = BuiltInDefaultPalette();
+    const BmpFallbackPalette builtIn = BuiltInDefaultPalette();
     EXPECT_EQ(builtIn.nColors, 2);
     EXPECT_EQ(builtIn.colors[0], MakeRgb(255, 255, 255));
     for (int i = 1; i < MAX_COLORS; ++i)

@@ -1,0 +1,105 @@
+// File > Import and File > Export: a 16-colour BMP picture to a crossword and back.
+
+#include "celvo_doc.h"
+
+#include "app_strings.h"
+#include "bmp_export.h"
+#include "bmp_file.h"
+#include "crossword_layout.h"
+#include "default_palette.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr const char* BMP_FILTER_NAME = "Точечные рисунки (*.bmp)";
+constexpr const char* BMP_SUFFIX = "bmp";
+
+QString BmpFilter() {
+    return QString::fromUtf8(BMP_FILTER_NAME) + QStringLiteral(";;") +
+           QString::fromUtf8(ALL_FILES_FILTER);
+}
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// The palette an all-background picture takes: the one File > New offers.
+BmpFallbackPalette UserDefaultPalette(const ISettingsStore& settings) {
+    const DefaultPalette stored =
+        DefaultPalette::FromBytes(settings.ReadBinary(QStringLiteral("DefColors")));
+    BmpFallbackPalette palette;
+    palette.nColors = stored.count;
+    palette.colors = stored.colors;
+    return palette;
+}
+
+} // namespace
+
+void CCelvoDoc::OnImportBmp() {
+    HideCaret();
+    if (!SaveModified()) {
+        PlaceCaret();
+        return;
+    }
+    // The document lets go of its file before the picture is chosen; the crossword stays.
+    m_strPathName.clear();
+    SetModifiedFlag(false);
+
+    const QString path =
+        m_app.m_prompter.GetOpenFileName(QString::fromUtf8(OPEN_DIALOG_TITLE), BmpFilter());
+    if (path.isEmpty()) {
+        PlaceCaret();
+        return;
+    }
+    const BmpLoad load = LoadBmpFile(LocalPath(path));
+    if (!load.picture) {
+        m_app.m_prompter.ShowMessage(QString::fromStdString(load.message), PromptButtons::Ok,
+                                     PromptIcon::Exclamation);
+        PlaceCaret();
+        return;
+    }
+
+    m_pCrossword.reset();
+    m_pCrossword = BuildImportedCrossword(*load.picture, UserDefaultPalette(m_app.m_settings));
+    if (m_frame) {
+        m_frame->ReallocateStrokeBuffer();
+        m_frame->UpdateScrollSizes();
+    }
+    RefreshColorButtons();
+    m_nCaretArea = AREA_GRID;
+    m_nCaretX = 0;
+    m_nCaretY = 0;
+
+    InstallFullMenuOnce();
+    SetEditLayout(EditLayout::Solving);
+    m_strName = QString::fromUtf8(UNTITLED_NAME);
+    SetModifiedFlag(false);
+    m_bEditMode = false;
+    m_app.m_bCrosswordReady = true;
+    FitWindow(true);
+    if (m_frame)
+        m_frame->InvalidateView();
+    // A picture of nothing but background has no clues: the user draws first.
+    if (m_pCrossword->m_nLeftDepth == 0)
+        OnStartEditing();
+    UpdateTitle();
+}
+
+void CCelvoDoc::OnExportBmp() {
+    if (!m_pCrossword)
+        return;
+    HideCaret();
+    QString path = m_app.m_prompter.GetSaveFileName(QString::fromUtf8(SAVE_DIALOG_TITLE),
+                                                    BmpFilter(), QString());
+    if (!path.isEmpty()) {
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QLatin1Char('.') + QLatin1String(BMP_SUFFIX);
+        std::string error;
+        if (!WriteBmpFile(*m_pCrossword, LocalPath(path), &error))
+            m_app.m_prompter.ShowMessage(QString::fromStdString(error), PromptButtons::Ok,
+                                         PromptIcon::Exclamation);
+    }
+    PlaceCaret();
+}
