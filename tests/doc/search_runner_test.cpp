@@ -15,25 +15,13 @@ Q_DECLARE_METATYPE(std::vector<SolutionAnswer>)
 
 namespace {
 
+// A crossword for a table row; "1." over ".1" (CheckerboardBlocks(1, 1)) has two solutions.
+std::shared_ptr<CCrossword> Shared(std::unique_ptr<CCrossword> crossword) {
+    return crossword;
+}
+
 using Answers = std::vector<SolutionAnswer>;
 using Events = std::vector<std::string>;
-
-std::shared_ptr<CCrossword> Shared(std::unique_ptr<CCrossword> crossword) {
-    return std::shared_ptr<CCrossword>(std::move(crossword));
-}
-
-// "1." over ".1": two solutions.
-std::shared_ptr<CCrossword> TwoSolutions() {
-    return Shared(CheckerboardBlocks(1, 1));
-}
-
-// Stuck after the first propagation, with no solution: the clues of a solvable picture with two
-// row lists swapped.
-std::shared_ptr<CCrossword> NoSolution() {
-    auto cw = FromPicture({"..1.", "...1", "1..1", "11.."}, 2, true);
-    std::swap_ranges(cw->m_rowClues[0], cw->m_rowClues[0] + cw->m_nLeftDepth, cw->m_rowClues[2]);
-    return Shared(std::move(cw));
-}
 
 std::shared_ptr<CCrossword> ClueFault() {
     auto cw = CheckerboardBlocks(1, 1);
@@ -87,18 +75,19 @@ private slots:
         QTest::newRow("unique by search")
             << Shared(FromPicture({"...1", "1.1.", ".1.1", "11.."}, 2, true)) << none
             << std::string("message 0 Единственное решение найдено!");
-        QTest::newRow("two solutions")
-            << TwoSolutions() << none << std::string("message 0 Все решения найдены!");
-        QTest::newRow("none") << NoSolution() << none
+        QTest::newRow("two solutions") << Shared(CheckerboardBlocks(1, 1)) << none
+                                       << std::string("message 0 Все решения найдены!");
+        QTest::newRow("none") << Shared(StuckWithoutSolution()) << none
                               << std::string("message 0 Этот кроссворд не имеет решений.");
         QTest::newRow("contradiction")
             << Contradiction() << none
             << std::string("message 1 Ошибка при решении кроссворда в строке 1.");
         QTest::newRow("Stop in the solution dialog")
-            << TwoSolutions() << Answers{SolutionAnswer::Stop} << std::string("end");
-        QTest::newRow("Save, then Далее")
-            << TwoSolutions() << Answers{SolutionAnswer::Save, SolutionAnswer::Next}
-            << std::string("message 0 Все решения найдены!");
+            << Shared(CheckerboardBlocks(1, 1)) << Answers{SolutionAnswer::Stop}
+            << std::string("end");
+        QTest::newRow("Save, then Далее") << Shared(CheckerboardBlocks(1, 1))
+                                          << Answers{SolutionAnswer::Save, SolutionAnswer::Next}
+                                          << std::string("message 0 Все решения найдены!");
         QTest::newRow("64 solutions") << Shared(CheckerboardBlocks(2, 3, 3)) << none
                                       << std::string("message 0 Все решения найдены!");
     }
@@ -137,7 +126,7 @@ private slots:
         ScriptedSearchWindow window;
         window.recorder.script = {SolutionAnswer::Save, SolutionAnswer::Next, SolutionAnswer::Stop};
         CSearchRunner runner(window);
-        runner.Run(*TwoSolutions());
+        runner.Run(*CheckerboardBlocks(1, 1));
         QCOMPARE(window.recorder.events, (Events{"hide", "show", "ask", "save", "ask", "resume",
                                                  "hide", "show", "ask", "end"}));
     }
@@ -211,7 +200,7 @@ private slots:
             window.recorder = CSearchRecorder();
             window.stopAtStart = false;
             window.progressRuns = 0;
-            const SearchResult result = r->Run(*TwoSolutions());
+            const SearchResult result = r->Run(*CheckerboardBlocks(1, 1));
             QCOMPARE(result.outcome, SearchOutcome::Finished);
             QCOMPARE(result.solutions, std::uint64_t(2));
             QCOMPARE(window.recorder.Messages(), (Events{"Все решения найдены!"}));

@@ -2,6 +2,8 @@
 
 #include "crossword_builders.h"
 
+#include <algorithm>
+
 std::vector<std::string> CheckerboardBlocksPicture(int blockRows, int blockCols, int colors) {
     std::vector<std::string> picture(3 * blockRows - 1, std::string(3 * blockCols - 1, '.'));
     for (int i = 0; i < blockRows; ++i) {
@@ -16,4 +18,10 @@ std::vector<std::string> CheckerboardBlocksPicture(int blockRows, int blockCols,
 
 std::unique_ptr<CCrossword> CheckerboardBlocks(int blockRows, int blockCols, int colors) {
     return FromPicture(CheckerboardBlocksPicture(blockRows, blockCols, colors), colors, true);
+}
+
+std::unique_ptr<CCrossword> StuckWithoutSolution() {
+    auto cw = FromPicture({"..1.", "...1", "1..1", "11.."}, 2, true);
+    std::swap_ranges(cw->m_rowClues[0], cw->m_rowClues[0] + cw->m_nLeftDepth, cw->m_rowClues[2]);
+    return cw;
 }

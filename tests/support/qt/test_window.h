@@ -1,0 +1,42 @@
+#pragma once
+
+#include "celvo_app.h"
+#include "celvo_doc.h"
+#include "crossword_file.h"
+#include "main_frame.h"
+#include "memory_settings_store.h"
+#include "scripted_prompter.h"
+#include "temp_dir.h"
+
+#include <QAction>
+
+#include <optional>
+#include <string>
+
+// The whole window over a scripted prompter and settings kept in memory, shown offscreen, with
+// window fitting off so nothing moves.
+struct TestWindow {
+    TestWindow() {
+        settings.values[QStringLiteral("Options")] = QByteArray("\1\0\1\0", 4);
+        app.emplace(prompter, settings);
+        app->InitInstance({});
+        Frame().show();
+    }
+    CMainFrame& Frame() const { return app->MainFrame(); }
+    CCelvoDoc& Doc() const { return app->Document(); }
+    QString Title() const { return Frame().windowTitle(); }
+    void Trigger(int id) const { Frame().Action(id)->trigger(); }
+    // Opens `crossword`, written to `name` in `dir`; false when the window refused it.
+    bool Open(const TempDir& dir, CCrossword& crossword,
+              const std::string& name = "crossword.nmg") {
+        const std::string path = dir.File(name);
+        std::string error;
+        if (!WriteCrosswordFile(crossword, path, &error))
+            return false;
+        return app->OpenDocumentFile(QString::fromStdString(path)) != nullptr;
+    }
+
+    MemorySettingsStore settings;
+    ScriptedPrompter prompter;
+    std::optional<CCelvoApp> app;
+};
