@@ -111,6 +111,10 @@ struct Window {
         app->InitInstance({});
         Frame().show();
         Frame().move(40, 30);
+        // Accelerators reach only the active window.
+        Frame().activateWindow();
+        if (!QTest::qWaitForWindowActive(&Frame()))
+            qWarning("the main window did not become active");
     }
     CMainFrame& Frame() const { return app->MainFrame(); }
     CCelvoDoc& Doc() const { return app->Document(); }
@@ -507,6 +511,15 @@ private slots:
         QVERIFY(!w.Frame().Action(ID_COLOR_FIRST + 1)->isChecked());
         w.Trigger(ID_COLOR_FIRST + 0);
         QCOMPARE(w.app->m_curColor, 0);
+
+        // All sixteen buttons for sixteen colours, and the keys reach them.
+        w.New(5, 5, 1, 1, 16);
+        QCOMPARE(w.Frame().ColorButtonCount(), 16);
+        QCOMPARE(w.app->m_curColor, 1);
+        QTest::keyClick(&w.Frame(), Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(w.app->m_curColor, 15);
+        QCOMPARE(w.Frame().Action(ID_COLOR_FIRST + 15)->toolTip(), QStringLiteral("Alt+F"));
+        QCOMPARE(w.Frame().Action(ID_COLOR_FIRST + 15)->statusTip(), QStringLiteral("Цвет №15"));
     }
 
     void SavingWritesTheFileAndTheTitleFollows() {
@@ -515,7 +528,7 @@ private slots:
         w.New(4, 3, 1, 1);
         w.Doc().MarkModified(true);
         w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("picture")));
-        w.Trigger(ID_FILE_SAVE);
+        QTest::keyClick(&w.Frame(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w.prompter.saveSuggestions, QStringList{"Безымянный.nmg"});
         QCOMPARE(w.prompter.saveFilters, QStringList{"Файлы кроссвордов (*.nmg);;Все файлы (*)"});
         QCOMPARE(w.Title(), QStringLiteral("picture.nmg (Редактор) - Celvo"));
