@@ -22,14 +22,16 @@ public:
 
 // Runs one all-solutions search at a time: the engine on a worker thread at lower priority, the
 // window's thread meanwhile in the progress display, serving the worker's calls one at a time
-// (see CSearchHandOver). So the window stays live, the cells of a solution are copied into the
-// document on the window's thread between two of its repaints, and the engine and its messages
-// are exactly those of `celvo-cli count`.
-//
-// Each Run makes its own CSolutionSearch, and stop requests go to that object only: a request made
-// as a search ends dies with it and can never stop the next one. Once the user stops (through the
-// progress display, or Cancel), nothing more is shown and the worker is no longer waited for by
-// any dialog; it ends at its next branching step.
+// (see CSearchHandOver). The engine and its messages are exactly those of `celvo-cli count`, so
+// both offer the same solutions in the same order. Three hand-overs are made safe here:
+// - A stop request cannot outlive its search: each Run makes its own CSolutionSearch and stops
+//   only that object, so a Stop pressed as one search ends dies with it.
+// - The worker never waits for the progress display to appear: its calls wait in the hand-over
+//   until the window's loop runs them, and once the user has stopped (through the display, or
+//   Cancel) they are dropped, so no call can wait for a display that has closed. Nothing more
+//   is shown then; the worker ends at its next branching step.
+// - The cells of a solution are copied into the document on the window's thread, by the call
+//   that shows them, so no copy can overlap a repaint of the view.
 class CSearchRunner {
 public:
     explicit CSearchRunner(ISearchWindow& window) : m_window(window) {}
