@@ -1,0 +1,45 @@
+#include "about_dlg.h"
+#include "command_ids.h"
+#include "test_window.h"
+#include "widget_lookup.h"
+
+#include <QKeySequence>
+#include <QTest>
+#include <QUrl>
+
+class ShellCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Help > "О программе..." shows the About box over the window, with the program's texts.
+    void AboutShowsTheAboutBox() {
+        TestWindow w;
+        bool texts = false;
+        w.prompter.AnswerDialog([&](QDialog& dialog) {
+            texts = dynamic_cast<CAboutBox*>(&dialog) && dialog.parentWidget() == &w.Frame() &&
+                    HasLabel(&dialog, QStringLiteral("Программа: Celvo")) &&
+                    HasLabel(&dialog, QStringLiteral("Версия 2.0"));
+            return int(QDialog::Accepted);
+        });
+        w.Trigger(ID_APP_ABOUT);
+        QVERIFY(texts);
+        QCOMPARE(w.prompter.unscripted, 0);
+    }
+
+    // F1 opens the program's HTML help page in the browser; a browser that cannot be started is
+    // not reported.
+    void HelpOpensTheHelpPageSilently() {
+        TestWindow w;
+        QCOMPARE(w.Frame().Action(ID_HELP)->shortcut(), QKeySequence(QStringLiteral("F1")));
+        w.prompter.SetOpenUrlResult(false);
+        w.Trigger(ID_HELP);
+        QCOMPARE(w.prompter.openedUrls.size(), 1);
+        const QUrl page(w.prompter.openedUrls.front());
+        QVERIFY(page.isLocalFile());
+        QVERIFY(page.toLocalFile().endsWith(QStringLiteral("celvo.html")));
+        QVERIFY(w.prompter.messages.empty());
+    }
+};
+
+QTEST_MAIN(ShellCommandsTest)
+#include "shell_commands_test.moc"
