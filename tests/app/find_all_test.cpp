@@ -114,6 +114,24 @@ private slots:
         QVERIFY(!w.Doc().IsSearching());
     }
 
+    // The solution dialog stands beside the main window where the screen has room, so the
+    // solution in the grid stays in sight.
+    void TheSolutionDialogLeavesTheGridInSight() {
+        TestWindow w;
+        TempDir dir;
+        QVERIFY(w.Open(dir, *CheckerboardBlocks(1, 1)));
+        w.Frame().setGeometry(20, 20, 300, 200);
+        QRect window, dialog;
+        w.prompter.AnswerDialog([&](QDialog& shown) {
+            window = w.Frame().frameGeometry();
+            dialog = shown.frameGeometry();
+            return STOP;
+        });
+        w.Trigger(ID_EDIT_FIND_ALL);
+        QVERIFY(!dialog.isEmpty());
+        QVERIFY2(!dialog.intersects(window), "the dialog covers the window");
+    }
+
     // "Сохранить" writes the crossword with the solution shown to a file the user picks and asks
     // about the same solution again; the document stays tied to its own file and name.
     void SaveWritesTheSolutionAsACopyAndAsksAgain() {
@@ -148,17 +166,23 @@ private slots:
         TempDir dir;
         QVERIFY(w.Open(dir, *CheckerboardBlocks(6, 6)));
         Grids grids;
-        constexpr int MANY = 100000;
-        for (int i = 0; i < MANY; ++i)
-            AnswerSolution(w, NEXT, grids);
         bool pressed = false;
-        WhenModalShows([&](QDialog* progress) {
-            QAbstractButton* stop = FindButton(progress, QStringLiteral("Остановить"));
-            pressed =
-                stop && HasLabel(progress, QStringLiteral("Идёт поиск решений кроссворда..."));
-            if (stop)
-                stop->click();
+        // Once the first solution has been offered, the user presses Stop as soon as the
+        // progress dialog is back.
+        w.prompter.AnswerDialog([&](QDialog&) {
+            grids.push_back(GridText(*w.Doc().m_pCrossword));
+            WhenModalShows([&](QDialog* progress) {
+                QAbstractButton* stop = FindButton(progress, QStringLiteral("Остановить"));
+                pressed =
+                    stop && HasLabel(progress, QStringLiteral("Идёт поиск решений кроссворда..."));
+                if (stop)
+                    stop->click();
+            });
+            return NEXT;
         });
+        constexpr int MANY = 100000;
+        for (int i = 1; i < MANY; ++i)
+            AnswerSolution(w, NEXT, grids);
         w.Trigger(ID_EDIT_FIND_ALL);
 
         QVERIFY(pressed);
