@@ -4,10 +4,9 @@
 
 #include "crossword.h"
 #include "crossword_file.h"
+#include "seed_folder.h"
 #include "text_grid.h"
 
-#include <fstream>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,29 +34,19 @@ void ClearCells(CCrossword& cw) {
         cell = CELL_EMPTY;
 }
 
-bool Write(const std::string& folder, const std::string& name, CCrossword& cw) {
-    const std::vector<std::uint8_t> bytes = SerializeCrossword(cw);
-    std::ofstream out(folder + "/" + name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return bool(out);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: make_nmg_seeds FOLDER\n";
+    CSeedFolder folder;
+    if (!folder.Open(argc, argv))
         return 2;
-    }
-    const std::string folder = argv[1];
-    bool ok = true;
 
     auto tiny = FromPicture({"."}, 2);
-    ok &= Write(folder, "blank-1x1.nmg", *tiny);
+    folder.Write("blank-1x1.nmg", SerializeCrossword(*tiny));
 
     auto unique = FromPicture({"11.", ".1.", "111"}, 2);
     ClearCells(*unique);
-    ok &= Write(folder, "unique-3x3.nmg", *unique);
+    folder.Write("unique-3x3.nmg", SerializeCrossword(*unique));
 
     // Solving state: crossed cells, a painted cell, crossed-out numbers.
     auto solving = FromPicture({"12.3", "1..3", ".22.", "3113"}, 4);
@@ -66,35 +55,33 @@ int main(int argc, char** argv) {
     solving->m_cells[2][1] = 2;
     solving->m_colClues[0][solving->m_nTopDepth - 1].count |= CLUE_CROSSED;
     solving->m_rowClues[3][0].count |= CLUE_CROSSED;
-    ok &= Write(folder, "solving-4x4.nmg", *solving);
+    folder.Write("solving-4x4.nmg", SerializeCrossword(*solving));
 
     auto colourful = FromPicture({"12345", "6789a", "bcdef", "fedcb", "a9876"}, 16);
     ClearCells(*colourful);
-    ok &= Write(folder, "colours-5x5.nmg", *colourful);
+    folder.Write("colours-5x5.nmg", SerializeCrossword(*colourful));
 
     // Two independent 2 x 2 checkerboards: four solutions, so the search branches.
     auto many = FromPicture({"1..2.", ".1..2", ".....", "2..1.", ".2..1"}, 3);
     ClearCells(*many);
-    ok &= Write(folder, "many-solutions-5x5.nmg", *many);
+    folder.Write("many-solutions-5x5.nmg", SerializeCrossword(*many));
 
     // Row totals that do not match the column totals.
     auto faulty = FromPicture({"11", "1."}, 2);
     faulty->m_rowClues[1][faulty->m_nLeftDepth - 1] = {2, 1};
     ClearCells(*faulty);
-    ok &= Write(folder, "totals-differ-2x2.nmg", *faulty);
+    folder.Write("totals-differ-2x2.nmg", SerializeCrossword(*faulty));
 
     // Clues that pass the check but no grid satisfies: propagation contradicts.
     auto contradiction = FromPicture({"1.", ".1"}, 2);
     ClearCells(*contradiction);
     contradiction->m_cells[0][0] = CELL_CROSS;
     contradiction->m_cells[0][1] = CELL_CROSS;
-    ok &= Write(folder, "contradiction-2x2.nmg", *contradiction);
+    folder.Write("contradiction-2x2.nmg", SerializeCrossword(*contradiction));
 
     // The picture kept, so the file carries its cells.
     auto drawn = FromPicture({"1.1", ".2.", "1.1"}, 3);
-    ok &= Write(folder, "picture-3x3.nmg", *drawn);
+    folder.Write("picture-3x3.nmg", SerializeCrossword(*drawn));
 
-    if (!ok)
-        std::cerr << "make_nmg_seeds: cannot write into " << folder << '\n';
-    return ok ? 0 : 1;
+    return folder.ExitCode();
 }

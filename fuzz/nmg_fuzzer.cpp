@@ -1,17 +1,21 @@
 // Any byte string as a .nmg file image: the reader, then what opening a file leads to (the clue
 // check, the Solve command's propagation) and a bounded all-solutions search. Besides crashes and
 // sanitizer reports it checks what must always hold: a loaded crossword saves to an image that
-// loads back the same, and every grid reported solved matches its clues.
+// loads back the same, every grid reported solved matches its clues, and on small grids the
+// search engine does exactly what the plain recursive search does.
 
 #include "crossword.h"
 #include "crossword_file.h"
 #include "fuzz_support.h"
+#include "reference_search.h"
+#include "search_recorder.h"
 #include "solution_search.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,28 +23,50 @@
 namespace {
 
 // Searching is exponential at worst, so only small grids are searched, for a few solutions, and a
-// watchdog stops a search that still runs too long.
+// watchdog stops a search that still runs too long. The smallest are searched twice, by the engine
+// and by the plain recursive search it must match step for step.
 constexpr int SEARCH_MAX_CELLS = 400;
-constexpr std::uint64_t SEARCH_MAX_SOLUTIONS = 3;
+constexpr int COMPARED_MAX_CELLS = 100;
 constexpr auto SEARCH_TIME_BUDGET = std::chrono::seconds(2);
+// Two solutions, the second saved first, then a stop at the third: every answer is given.
+const std::vector<SolutionAnswer> SEARCH_ANSWERS = {SolutionAnswer::Next, SolutionAnswer::Save,
+                                                    SolutionAnswer::Next, SolutionAnswer::Stop};
 
-class CBoundedHandler : public ISearchHandler {
+// Records what the window would see and checks every grid it is shown.
+class CCheckedRecorder : public CSearchRecorder {
 public:
-    void ShowSolverMessage(const std::string&, bool) override {}
-    void HideProgress() override {}
+    CCheckedRecorder() { script = SEARCH_ANSWERS; }
     void ShowSolution(const CCrossword& solution) override {
         RequireMatchesClues(solution, "a solution the search shows matches the clues");
+        CSearchRecorder::ShowSolution(solution);
     }
-    SolutionAnswer AskAboutSolution(const CCrossword&) override {
-        return ++m_asked >= SEARCH_MAX_SOLUTIONS ? SolutionAnswer::Stop : SolutionAnswer::Next;
-    }
-    void SaveSolution(const CCrossword&) override {}
-    void ShowProgress() override {}
-    void EndProgress() override {}
-
-private:
-    std::uint64_t m_asked = 0;
 };
+
+struct SearchRun {
+    CCheckedRecorder recorder;
+    SearchResult result;
+};
+
+template <typename Search> std::unique_ptr<SearchRun> RunWithBudget(const CCrossword& crossword) {
+    auto run = std::make_unique<SearchRun>();
+    Search search(crossword);
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!done.wait_for(lock, SEARCH_TIME_BUDGET, [&] { return finished; }))
+            search.RequestStop();
+    });
+    run->result = search.FindAllSolutions(run->recorder);
+    {
+        std::lock_guard lock(mutex);
+        finished = true;
+    }
+    done.notify_one();
+    watchdog.join();
+    return run;
+}
 
 void RequireSaveLoadsBack(CCrossword& crossword) {
     const std::vector<std::uint8_t> saved = SerializeCrossword(crossword);
@@ -62,33 +88,31 @@ SearchOutcome ExpectedOutcome(const SolveResult& first) {
     }
 }
 
-void SearchWithBudget(const CCrossword& crossword, const SolveResult& first) {
-    CSolutionSearch search(crossword);
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    std::thread watchdog([&] {
-        std::unique_lock lock(mutex);
-        if (!done.wait_for(lock, SEARCH_TIME_BUDGET, [&] { return finished; }))
-            search.RequestStop();
-    });
-    CBoundedHandler handler;
-    const SearchResult result = search.FindAllSolutions(handler);
-    {
-        std::lock_guard lock(mutex);
-        finished = true;
-    }
-    done.notify_one();
-    watchdog.join();
-
+void Search(const CCrossword& crossword, const SolveResult& first) {
+    const auto engine = RunWithBudget<CSolutionSearch>(crossword);
+    const SearchOutcome outcome = engine->result.outcome;
     const SearchOutcome expected = ExpectedOutcome(first);
     if (expected != SearchOutcome::Finished)
-        FuzzRequire(result.outcome == expected, "the search starts as the Solve command ends");
+        FuzzRequire(outcome == expected, "the search starts as the Solve command ends");
     else
-        FuzzRequire(result.outcome == SearchOutcome::Finished ||
-                        result.outcome == SearchOutcome::StoppedInDialog ||
-                        result.outcome == SearchOutcome::StoppedByRequest,
+        FuzzRequire(outcome == SearchOutcome::Finished ||
+                        outcome == SearchOutcome::StoppedInDialog ||
+                        outcome == SearchOutcome::StoppedByRequest,
                     "a stuck start leads to the branching steps");
+
+    if (int(crossword.m_nCols) * crossword.m_nRows > COMPARED_MAX_CELLS ||
+        outcome == SearchOutcome::StoppedByRequest)
+        return;
+    const auto reference = RunWithBudget<CReferenceSearch>(crossword);
+    if (reference->result.outcome == SearchOutcome::StoppedByRequest)
+        return;
+    FuzzRequire(engine->recorder.events == reference->recorder.events,
+                "the engine makes the calls the plain search makes");
+    FuzzRequire(engine->recorder.shown == reference->recorder.shown,
+                "the engine shows the solutions of the plain search in its order");
+    FuzzRequire(outcome == reference->result.outcome &&
+                    engine->result.solutions == reference->result.solutions,
+                "the engine ends as the plain search ends");
 }
 
 } // namespace
@@ -113,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto start = crossword->MakeCopy();
     const SolveResult first = start->CheckAndPropagate(true, sink);
     if (int(crossword->m_nCols) * crossword->m_nRows <= SEARCH_MAX_CELLS)
-        SearchWithBudget(*crossword, first);
+        Search(*crossword, first);
 
     // The clues calculated back from whatever picture the file holds.
     crossword->CalcClues();
