@@ -11,6 +11,7 @@
 #include "search_recorder.h"
 #include "solution_search.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -19,6 +20,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace {
 
@@ -115,7 +118,45 @@ void Search(const CCrossword& crossword, const SolveResult& first) {
                 "the engine ends as the plain search ends");
 }
 
+// Makes a mutated image one the reader takes: signature, colour count, non-zero sizes, the length
+// the header announces and cell bytes the file can hold. Clue bytes stay as mutated, for the clue
+// check to judge.
+std::size_t RepairImage(std::uint8_t* data, std::size_t size, std::size_t maxSize) {
+    if (maxSize < NMG_HEADER_SIZE)
+        return size;
+    if (size < NMG_HEADER_SIZE) {
+        std::fill(data + size, data + NMG_HEADER_SIZE, 0);
+        size = NMG_HEADER_SIZE;
+    }
+    std::copy_n("CELVO", 5, data);
+    if (data[5] < 2 || data[5] > MAX_COLORS)
+        data[5] = std::uint8_t(2 + data[5] % (MAX_COLORS - 1));
+    data[70] = std::max<std::uint8_t>(data[70], 1);
+    data[71] = std::max<std::uint8_t>(data[71], 1);
+    const std::size_t w = data[70], h = data[71], left = data[72], top = data[73];
+    const std::size_t cellsAt = NMG_HEADER_SIZE + 2 * w * top + 2 * h * left;
+    const std::size_t end = cellsAt + (data[74] == 0 ? w * h : 0);
+    if (end > maxSize)
+        return size;
+    if (size < end) {
+        std::fill(data + size, data + end, 0);
+        size = end;
+    }
+    for (std::size_t i = cellsAt; data[74] == 0 && i < end; ++i)
+        if (data[i] >= MAX_COLORS && data[i] != CELL_CROSS)
+            data[i] = std::uint8_t(data[i] % data[5]);
+    return size;
+}
+
 } // namespace
+
+// Most mutations of a valid image break its header, so three in four mutated images are repaired
+// to reach the checks behind the reader; the rest stay as they are, so the refusals stay covered.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned int seed) {
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    return seed % 4 == 0 ? size : RepairImage(data, size, maxSize);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);
