@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev desktop-file-utils appstream librsvg2-bin)
+    clang-14 libclang-rt-14-dev desktop-file-utils appstream librsvg2-bin dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
