@@ -21,3 +21,5 @@ int RunCheck(const CliArgs& args, CliStreams io);
 int RunSolve(const CliArgs& args, CliStreams io);
 int RunCount(const CliArgs& args, CliStreams io);
 int RunRender(const CliArgs& args, CliStreams io);
+int RunImportBmp(const CliArgs& args, CliStreams io);
+int RunExportBmp(const CliArgs& args, CliStreams io);

@@ -18,6 +18,8 @@ constexpr Command COMMANDS[] = {
     {"solve", "solve FILE [-o OUT] [--grid]", RunSolve},
     {"count", "count FILE [--max N] [--grid]", RunCount},
     {"render", "render FILE OUT.png [--thick]", RunRender},
+    {"import-bmp", "import-bmp IN.bmp OUT.nmg", RunImportBmp},
+    {"export-bmp", "export-bmp IN.nmg OUT.bmp", RunExportBmp},
 };
 
 void PrintUsage(std::ostream& err) {

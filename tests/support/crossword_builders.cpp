@@ -40,7 +40,7 @@ std::vector<std::string> RandomPicture(std::mt19937& rng, int rows, int cols, in
     for (auto& row : picture) {
         for (char& cell : row) {
             if (int(rng() % 100) < percent)
-                cell = char('1' + rng() % (colors - 1));
+                cell = CellToChar(std::uint8_t(1 + rng() % (colors - 1)));
         }
     }
     return picture;

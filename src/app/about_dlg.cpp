@@ -1,0 +1,61 @@
+#include "about_dlg.h"
+
+#include "hyperlink_label.h"
+#include "project_links.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CAboutBox::CAboutBox(IPrompter& prompter, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("О программе"));
+
+    auto* about = new QVBoxLayout;
+    about->addWidget(new QLabel(QStringLiteral("Программа: Celvo"), this));
+    about->addWidget(new QLabel(QStringLiteral("Версия 2.0"), this));
+    about->addWidget(new QLabel(QStringLiteral("Разработчики проекта Celvo, 2026"), this));
+    about->addWidget(
+        new QLabel(QStringLiteral("Свободная программа для цветных японских кроссвордов"), this));
+
+    auto* heading = new QHBoxLayout;
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull()) {
+        auto* picture = new QLabel(this);
+        picture->setPixmap(icon.pixmap(32, 32));
+        heading->addWidget(picture, 0, Qt::AlignTop);
+    }
+    heading->addLayout(about, 1);
+
+    const QString homePage = QString::fromLatin1(CELVO_HOME_PAGE);
+    const QString email = QString::fromLatin1(CELVO_EMAIL);
+    m_homePage = new CLinkLabel(homePage, prompter, this);
+    m_email = new CLinkLabel(email, prompter, this);
+    m_email->SetTarget(QStringLiteral("mailto:") + email);
+
+    auto* links = new QGroupBox(this);
+    auto* linkLayout = new QGridLayout(links);
+    linkLayout->addWidget(new QLabel(QStringLiteral("Домашняя страница:"), links), 0, 0,
+                          Qt::AlignRight);
+    linkLayout->addWidget(m_homePage, 0, 1);
+    linkLayout->addWidget(new QLabel(QStringLiteral("E-mail:"), links), 1, 0, Qt::AlignRight);
+    linkLayout->addWidget(m_email, 1, 1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addWidget(links);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ok->setFocus();
+}

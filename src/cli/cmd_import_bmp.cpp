@@ -1,0 +1,32 @@
+#include "bmp_file.h"
+#include "cli_common.h"
+#include "crossword_file.h"
+
+#include <ostream>
+
+namespace {
+
+// The command line has no saved default palette, so an all-background picture takes the built-in
+// one.
+int ImportBmp(const std::string& in, const std::string& out, CliStreams io) {
+    const BmpLoad load = LoadBmpFile(in);
+    if (!load.picture) {
+        io.err << load.message << '\n';
+        return 1;
+    }
+    const auto crossword = BuildImportedCrossword(*load.picture, BuiltInDefaultPalette());
+    std::string error;
+    if (!WriteCrosswordFile(*crossword, out, &error)) {
+        io.err << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunImportBmp(const CliArgs& args, CliStreams io) {
+    if (args.size() != 2)
+        return USAGE_ERROR;
+    return ImportBmp(args[0], args[1], io);
+}
