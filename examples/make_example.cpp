@@ -9,25 +9,46 @@
 #include "text_grid.h"
 
 #include <array>
+#include <charconv>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-bool ParsePalette(const std::string& text, std::array<COLORREF, MAX_COLORS>& palette, int& count) {
+// One colour word: exactly six hexadecimal digits, RRGGBB.
+std::optional<COLORREF> ParseColorWord(const std::string& word) {
+    unsigned rgb = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, rgb, 16);
+    if (word.size() != 6 || error != std::errc() || stop != end)
+        return std::nullopt;
+    return MakeRgb(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb));
+}
+
+// False with the reason in `error` for a word that is no colour, or fewer than 2 or more than 16.
+bool ParsePalette(const std::string& text, std::array<COLORREF, MAX_COLORS>& palette, int& count,
+                  std::string& error) {
     std::istringstream in(text);
     std::string word;
     count = 0;
     while (in >> word) {
-        if (count == MAX_COLORS || word.size() != 6)
+        const auto color = ParseColorWord(word);
+        if (!color) {
+            error = "bad palette word \"" + word + "\" (a colour is six hex digits, RRGGBB)";
             return false;
-        const unsigned long rgb = std::stoul(word, nullptr, 16);
-        palette[count++] =
-            MakeRgb(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb));
+        }
+        if (count == MAX_COLORS) {
+            error = "a palette has at most 16 colours";
+            return false;
+        }
+        palette[count++] = *color;
     }
+    if (count < 2)
+        error = "a palette needs the background and at least one colour";
     return count >= 2;
 }
 
@@ -51,8 +72,9 @@ int main(int argc, char** argv) {
         if (line.empty() || line[0] == '#')
             continue;
         if (line.rfind("palette:", 0) == 0) {
-            if (!ParsePalette(line.substr(8), palette, colors)) {
-                std::cerr << "bad palette line\n";
+            std::string error;
+            if (!ParsePalette(line.substr(8), palette, colors, error)) {
+                std::cerr << "bad palette line: " << error << '\n';
                 return 1;
             }
             continue;

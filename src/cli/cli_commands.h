@@ -1,11 +1,12 @@
 #pragma once
 
+#include "cli_args.h"
+
 #include <iosfwd>
-#include <string>
+#include <string_view>
 #include <vector>
 
-// Each command gets its arguments after the command name. It returns the process exit code, or
-// USAGE_ERROR when the arguments are wrong (the caller then prints the usage).
+// Exit code of a usage error (the usage is then printed).
 constexpr int USAGE_ERROR = 2;
 
 struct CliStreams {
@@ -13,13 +14,30 @@ struct CliStreams {
     std::ostream& err;
 };
 
-using CliArgs = std::vector<std::string>;
+// A command's run function gets its arguments as its syntax read them and returns the exit code:
+// 0 done, 1 a refused file, a failed check or a failed write, USAGE_ERROR for a value it cannot
+// use (after saying why on `err`).
+using CliRun = int (*)(const CCliParsed& args, CliStreams io);
 
-int RunInfo(const CliArgs& args, CliStreams io);
-int RunCalc(const CliArgs& args, CliStreams io);
-int RunCheck(const CliArgs& args, CliStreams io);
-int RunSolve(const CliArgs& args, CliStreams io);
-int RunCount(const CliArgs& args, CliStreams io);
-int RunRender(const CliArgs& args, CliStreams io);
-int RunImportBmp(const CliArgs& args, CliStreams io);
-int RunExportBmp(const CliArgs& args, CliStreams io);
+struct CliCommand {
+    std::string_view name;
+    CliSyntax syntax;
+    std::string_view summary; // one line of the usage
+    CliRun run;
+};
+
+int RunInfo(const CCliParsed& args, CliStreams io);
+int RunCalc(const CCliParsed& args, CliStreams io);
+int RunCheck(const CCliParsed& args, CliStreams io);
+int RunSolve(const CCliParsed& args, CliStreams io);
+int RunCount(const CCliParsed& args, CliStreams io);
+int RunRender(const CCliParsed& args, CliStreams io);
+int RunImportBmp(const CCliParsed& args, CliStreams io);
+int RunExportBmp(const CCliParsed& args, CliStreams io);
+
+// Every command, in the order of the usage.
+const std::vector<CliCommand>& CliCommands();
+
+// Runs the command named by args[0] with the arguments after it. On a usage error prints the
+// reason and the usage on `err` and returns USAGE_ERROR.
+int RunCli(const CliArgs& args, CliStreams io);

@@ -4,15 +4,20 @@
 
 #include <ostream>
 
-const char* const WRONG_FORMAT_MESSAGE = "Неверный формат файла";
-
 std::unique_ptr<CCrossword> LoadOrReport(const std::string& path, CliStreams io) {
-    auto crossword = std::make_unique<CCrossword>(path);
-    if (crossword->m_bInvalid) {
-        io.err << WRONG_FORMAT_MESSAGE << '\n';
-        return nullptr;
-    }
+    std::unique_ptr<CCrossword> crossword;
+    const LoadOutcome outcome = LoadCrosswordFile(path, crossword);
+    if (outcome.status != LoadStatus::Ok)
+        io.err << outcome.message << '\n';
     return crossword;
+}
+
+bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io) {
+    std::string error;
+    if (WriteCrosswordFile(crossword, path, &error))
+        return true;
+    io.err << error << '\n';
+    return false;
 }
 
 void PrintGrid(const CCrossword& crossword, std::ostream& out) {

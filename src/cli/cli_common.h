@@ -2,15 +2,17 @@
 
 #include "cli_commands.h"
 #include "crossword.h"
+#include "crossword_file.h"
 
 #include <memory>
 #include <string>
 
-// The message the editor shows for a file it refuses.
-extern const char* const WRONG_FORMAT_MESSAGE;
-
-// Loads a crossword file; on a refused file prints the wrong-format message and returns null.
+// Loads a crossword file; when it cannot be read or is no crossword file, prints the message the
+// window would show on `err` and returns null.
 std::unique_ptr<CCrossword> LoadOrReport(const std::string& path, CliStreams io);
+
+// Saves a crossword file; on failure prints the message the window would show on `err`.
+bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io);
 
 // Shows each solver message as a line of text on `out`; its line feeds stay line breaks.
 class PrintingSink : public ISolverMessageSink {

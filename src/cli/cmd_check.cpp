@@ -2,10 +2,8 @@
 
 #include <ostream>
 
-int RunCheck(const CliArgs& args, CliStreams io) {
-    if (args.size() != 1)
-        return USAGE_ERROR;
-    const auto crossword = LoadOrReport(args[0], io);
+int RunCheck(const CCliParsed& args, CliStreams io) {
+    const auto crossword = LoadOrReport(args.Operand(0), io);
     if (!crossword)
         return 1;
     PrintingSink sink(io.out);

@@ -48,31 +48,22 @@ std::optional<std::uint64_t> ParsePositive(const std::string& text) {
 
 } // namespace
 
-int RunCount(const CliArgs& args, CliStreams io) {
-    std::optional<std::string> path;
+int RunCount(const CCliParsed& args, CliStreams io) {
     std::uint64_t maxSolutions = 0;
-    bool printGrids = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--grid") {
-            printGrids = true;
-        } else if (args[i] == "--max") {
-            const auto value = i + 1 < args.size() ? ParsePositive(args[++i]) : std::nullopt;
-            if (!value)
-                return USAGE_ERROR;
-            maxSolutions = *value;
-        } else if (!path && !args[i].starts_with("--")) {
-            path = args[i];
-        } else {
+    if (const auto max = args.Value("--max")) {
+        const auto value = ParsePositive(*max);
+        if (!value) {
+            io.err << "celvo-cli: --max needs a whole number from 1 up, not \"" << *max << "\"\n";
             return USAGE_ERROR;
         }
+        maxSolutions = *value;
     }
-    if (!path)
-        return USAGE_ERROR;
-    const auto crossword = LoadOrReport(*path, io);
+    const auto crossword = LoadOrReport(args.Operand(0), io);
     if (!crossword)
         return 1;
-    CCountHandler handler(io.out, maxSolutions, printGrids);
+    CCountHandler handler(io.out, maxSolutions, args.Has("--grid"));
     const SearchResult result = CSolutionSearch(*crossword).FindAllSolutions(handler);
     io.out << "solutions=" << result.solutions << '\n';
-    return 0;
+    // A failed clue check fails the command, as it does for check and solve.
+    return result.outcome == SearchOutcome::ClueFault ? 1 : 0;
 }

@@ -19,8 +19,6 @@ int ExportBmp(const std::string& in, const std::string& out, CliStreams io) {
 
 } // namespace
 
-int RunExportBmp(const CliArgs& args, CliStreams io) {
-    if (args.size() != 2)
-        return USAGE_ERROR;
-    return ExportBmp(args[0], args[1], io);
+int RunExportBmp(const CCliParsed& args, CliStreams io) {
+    return ExportBmp(args.Operand(0), args.Operand(1), io);
 }

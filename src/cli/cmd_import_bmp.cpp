@@ -25,8 +25,6 @@ int ImportBmp(const std::string& in, const std::string& out, CliStreams io) {
 
 } // namespace
 
-int RunImportBmp(const CliArgs& args, CliStreams io) {
-    if (args.size() != 2)
-        return USAGE_ERROR;
-    return ImportBmp(args[0], args[1], io);
+int RunImportBmp(const CCliParsed& args, CliStreams io) {
+    return ImportBmp(args.Operand(0), args.Operand(1), io);
 }

@@ -2,10 +2,8 @@
 
 #include <ostream>
 
-int RunInfo(const CliArgs& args, CliStreams io) {
-    if (args.size() != 1)
-        return USAGE_ERROR;
-    const auto crossword = LoadOrReport(args[0], io);
+int RunInfo(const CCliParsed& args, CliStreams io) {
+    const auto crossword = LoadOrReport(args.Operand(0), io);
     if (!crossword)
         return 1;
     io.out << "cols=" << int(crossword->m_nCols) << " rows=" << int(crossword->m_nRows)

@@ -9,28 +9,16 @@
 
 // The picture the view draws, one document pixel to one image pixel, over the whole scrollable
 // area.
-int RunRender(const CliArgs& args, CliStreams io) {
-    CliArgs paths;
-    bool thick = false;
-    for (const std::string& arg : args) {
-        if (arg == "--thick")
-            thick = true;
-        else if (arg.starts_with('-') || paths.size() == 2)
-            return USAGE_ERROR;
-        else
-            paths.push_back(arg);
-    }
-    if (paths.size() != 2)
-        return USAGE_ERROR;
-    const auto crossword = LoadOrReport(paths[0], io);
+int RunRender(const CCliParsed& args, CliStreams io) {
+    const auto crossword = LoadOrReport(args.Operand(0), io);
     if (!crossword)
         return 1;
     const PixelSize size = ScrollSize(crossword.get());
     RgbImage image(size.width, size.height, VIEW_BACKGROUND);
-    PaintCrossword(*crossword, image, !thick);
+    PaintCrossword(*crossword, image, !args.Has("--thick"));
     const std::vector<std::uint8_t> png = EncodePng(image);
     std::string error = "not enough memory for the picture";
-    if (png.empty() || !WriteFileAtomically(paths[1], png, &error)) {
+    if (png.empty() || !WriteFileAtomically(args.Operand(1), png, &error)) {
         io.err << error << '\n';
         return 1;
     }

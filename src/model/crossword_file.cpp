@@ -3,6 +3,7 @@
 #include "atomic_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -111,10 +112,34 @@ bool WriteCrosswordFile(CCrossword& cw, const std::string& path, std::string* er
     return WriteFileAtomically(path, SerializeCrossword(cw), error);
 }
 
-CCrossword::CCrossword(const std::string& path) {
+namespace {
+
+// The largest crossword a header can announce; the rest of a longer file is never read.
+constexpr std::size_t LARGEST_IMAGE = NMG_HEADER_SIZE + 2 * 255 * 255 * 2 + 255 * 255;
+
+LoadOutcome ReadCrossword(const std::string& path, CCrossword& crossword) {
     std::vector<std::uint8_t> bytes;
-    // The largest crossword a header can announce; the rest of a longer file is never read.
-    constexpr std::size_t largestImage = NMG_HEADER_SIZE + 2 * 255 * 255 * 2 + 255 * 255;
-    if (!ReadFilePrefix(path, largestImage, bytes) || !ParseCrosswordImage(bytes, *this))
+    std::string error;
+    if (!ReadFilePrefix(path, LARGEST_IMAGE, bytes, &error))
+        return {LoadStatus::FileError, error};
+    if (!ParseCrosswordImage(bytes, crossword))
+        return {LoadStatus::BadFormat, WRONG_FORMAT_MESSAGE};
+    return {};
+}
+
+} // namespace
+
+LoadOutcome LoadCrosswordFile(const std::string& path, std::unique_ptr<CCrossword>& crossword) {
+    // A placeholder that the image replaces whole.
+    const std::array<COLORREF, MAX_COLORS> noColors{};
+    auto loaded = std::make_unique<CCrossword>(1, 1, 0, 0, 2, noColors.data());
+    LoadOutcome outcome = ReadCrossword(path, *loaded);
+    if (outcome.status == LoadStatus::Ok)
+        crossword = std::move(loaded);
+    return outcome;
+}
+
+CCrossword::CCrossword(const std::string& path) {
+    if (ReadCrossword(path, *this).status != LoadStatus::Ok)
         ReleaseTables();
 }

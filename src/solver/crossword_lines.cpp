@@ -1,5 +1,8 @@
 #include "crossword_lines.h"
 
+#include <algorithm>
+#include <array>
+
 int ReadLineCells(const CCrossword& crossword, bool isRow, int index, std::uint8_t* cells) {
     if (isRow) {
         std::copy(crossword.m_cells[index], crossword.m_cells[index] + crossword.m_nCols, cells);
@@ -28,6 +31,26 @@ bool ReadLineRuns(const CCrossword& crossword, bool isRow, int index, LineRun* r
         if (!slot.IsFilled())
             return false;
         runs[j] = {slot.Length(), slot.color};
+    }
+    return true;
+}
+
+bool SettleLine(CCrossword& crossword, bool isRow, int index, std::span<const LineRun> runs,
+                bool& changed, std::uint8_t* written) {
+    std::array<std::uint8_t, MAX_LINE_LENGTH> before, cells;
+    const int length = ReadLineCells(crossword, isRow, index, cells.data());
+    if (written)
+        std::copy(cells.begin(), cells.begin() + length, before.begin());
+    bool lineChanged = false;
+    if (!SolveLineCells({cells.data(), std::size_t(length)}, runs, lineChanged))
+        return false;
+    if (!lineChanged)
+        return true;
+    WriteLineCells(crossword, isRow, index, cells.data());
+    changed = true;
+    if (written) {
+        for (int p = 0; p < length; ++p)
+            written[p] |= std::uint8_t(cells[p] != before[p]);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "line_solver.h"
 
 #include <cstdint>
+#include <span>
 
 // One row or column of a crossword as the line solver sees it.
 
@@ -16,3 +17,10 @@ void WriteLineCells(CCrossword& crossword, bool isRow, int index, const std::uin
 // empty, that is when the list has a hole; the clue check reports such a list and the solver
 // treats it as a contradiction rather than guess which numbers were meant.
 bool ReadLineRuns(const CCrossword& crossword, bool isRow, int index, LineRun* runs, int& count);
+
+// Settles the line with `runs` by the line solver and writes what it finds into the grid. False
+// on a contradiction, the line's cells untouched. Sets `changed` when it writes a different value
+// (never clears it) and, when `written` is given (one flag per cell of the line), sets the flag
+// of every cell it changed.
+bool SettleLine(CCrossword& crossword, bool isRow, int index, std::span<const LineRun> runs,
+                bool& changed, std::uint8_t* written = nullptr);

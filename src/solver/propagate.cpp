@@ -43,7 +43,6 @@ private:
 SolveResult CCrossword::Propagate() {
     const LineRunTable rowRuns(*this, true, m_nRows), columnRuns(*this, false, m_nCols);
     std::vector<std::uint8_t> rowStale(m_nRows, 1), columnStale(m_nCols, 1);
-    std::array<std::uint8_t, MAX_LINE_LENGTH> before, cells;
 
     // Solves one line; false on a contradiction. Marks the crossing lines it wrote into.
     auto solve = [&](bool isRow, int index, bool& changed) {
@@ -52,20 +51,10 @@ SolveResult CCrossword::Propagate() {
         const LineRunTable& runs = isRow ? rowRuns : columnRuns;
         if (!stale[index])
             return true;
-        if (!runs.Readable(index))
-            return false;
-        const int length = ReadLineCells(*this, isRow, index, cells.data());
-        std::copy(cells.begin(), cells.begin() + length, before.begin());
-        bool lineChanged = false;
-        if (!SolveLineCells({cells.data(), std::size_t(length)}, runs.Runs(index), lineChanged))
+        if (!runs.Readable(index) ||
+            !SettleLine(*this, isRow, index, runs.Runs(index), changed, crossing.data()))
             return false;
         stale[index] = 0;
-        if (lineChanged) {
-            WriteLineCells(*this, isRow, index, cells.data());
-            for (int p = 0; p < length; ++p)
-                crossing[p] |= std::uint8_t(cells[p] != before[p]);
-            changed = true;
-        }
         return true;
     };
 

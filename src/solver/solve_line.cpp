@@ -17,15 +17,5 @@ bool CCrossword::SolveLine(bool isRow, std::uint8_t index, bool& changed) {
     int count = 0;
     if (!ReadLineRuns(*this, isRow, index, runs.data(), count))
         return false;
-    std::array<std::uint8_t, MAX_LINE_LENGTH> cells;
-    const int length = ReadLineCells(*this, isRow, index, cells.data());
-    bool lineChanged = false;
-    if (!SolveLineCells({cells.data(), std::size_t(length)}, {runs.data(), std::size_t(count)},
-                        lineChanged))
-        return false;
-    if (lineChanged) {
-        WriteLineCells(*this, isRow, index, cells.data());
-        changed = true;
-    }
-    return true;
+    return SettleLine(*this, isRow, index, {runs.data(), std::size_t(count)}, changed);
 }

@@ -13,7 +13,7 @@
 TEST(CliImportBmp, WritesTheCrosswordOfThePictureWithItsClues) {
     TempDir dir;
     WriteBytes(dir.File("in.bmp"), FourBitBmp({"4f4", "ff4"}, BmpTestPalette()));
-    const CliResult run = Call(RunImportBmp, {dir.File("in.bmp"), dir.File("out.nmg")});
+    const CliResult run = Call("import-bmp", {dir.File("in.bmp"), dir.File("out.nmg")});
     EXPECT_EQ(run.code, 0) << run.err;
     CCrossword out(dir.File("out.nmg"));
     ASSERT_EQ(out.m_bInvalid, 0);
@@ -28,7 +28,7 @@ TEST(CliImportBmp, WritesTheCrosswordOfThePictureWithItsClues) {
 TEST(CliImportBmp, AnAllBackgroundPictureTakesTheBuiltInPalette) {
     TempDir dir;
     WriteBytes(dir.File("in.bmp"), FourBitBmp({"ff"}, BmpTestPalette()));
-    ASSERT_EQ(Call(RunImportBmp, {dir.File("in.bmp"), dir.File("out.nmg")}).code, 0);
+    ASSERT_EQ(Call("import-bmp", {dir.File("in.bmp"), dir.File("out.nmg")}).code, 0);
     CCrossword out(dir.File("out.nmg"));
     ASSERT_EQ(out.m_bInvalid, 0);
     EXPECT_EQ(out.m_nColors, 2);
@@ -46,7 +46,7 @@ TEST(CliImportBmp, RefusesWithTheEditorsMessageAndWritesNothing) {
     };
     for (const auto& [file, message] : cases) {
         WriteBytes(dir.File("in.bmp"), file);
-        const CliResult run = Call(RunImportBmp, {dir.File("in.bmp"), dir.File("out.nmg")});
+        const CliResult run = Call("import-bmp", {dir.File("in.bmp"), dir.File("out.nmg")});
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(run.err, message);
         EXPECT_FALSE(std::filesystem::exists(dir.File("out.nmg")));
@@ -55,18 +55,18 @@ TEST(CliImportBmp, RefusesWithTheEditorsMessageAndWritesNothing) {
 
 TEST(CliImportBmp, AMissingFileIsAFileErrorNamingIt) {
     TempDir dir;
-    const CliResult run = Call(RunImportBmp, {dir.File("none.bmp"), dir.File("out.nmg")});
+    const CliResult run = Call("import-bmp", {dir.File("none.bmp"), dir.File("out.nmg")});
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find(dir.File("none.bmp")), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.nmg")));
-    EXPECT_EQ(Call(RunImportBmp, {dir.File("none.bmp")}).code, USAGE_ERROR);
+    EXPECT_EQ(Call("import-bmp", {dir.File("none.bmp")}).code, USAGE_ERROR);
 }
 
 TEST(CliExportBmp, WritesThePictureOfTheGrid) {
     TempDir dir;
     auto cw = FromPicture({"1.2", "x21"}, 3);
     ASSERT_TRUE(WriteCrosswordFile(*cw, dir.File("in.nmg"), nullptr));
-    const CliResult run = Call(RunExportBmp, {dir.File("in.nmg"), dir.File("out.bmp")});
+    const CliResult run = Call("export-bmp", {dir.File("in.nmg"), dir.File("out.bmp")});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(ReadBytes(dir.File("out.bmp")), EncodeBmp(*cw));
 }
@@ -75,8 +75,8 @@ TEST(CliExportBmp, ExportedPictureImportsBackToTheSameCells) {
     TempDir dir;
     auto cw = FromPicture({"12.3", "3.21", "..11"}, 4);
     ASSERT_TRUE(WriteCrosswordFile(*cw, dir.File("a.nmg"), nullptr));
-    ASSERT_EQ(Call(RunExportBmp, {dir.File("a.nmg"), dir.File("a.bmp")}).code, 0);
-    ASSERT_EQ(Call(RunImportBmp, {dir.File("a.bmp"), dir.File("b.nmg")}).code, 0);
+    ASSERT_EQ(Call("export-bmp", {dir.File("a.nmg"), dir.File("a.bmp")}).code, 0);
+    ASSERT_EQ(Call("import-bmp", {dir.File("a.bmp"), dir.File("b.nmg")}).code, 0);
     CCrossword back(dir.File("b.nmg"));
     ASSERT_EQ(back.m_bInvalid, 0);
     EXPECT_EQ(back.m_cells, cw->m_cells);
@@ -87,7 +87,7 @@ TEST(CliExportBmp, ExportedPictureImportsBackToTheSameCells) {
 TEST(CliExportBmp, ARefusedCrosswordOrAFailedWriteExitsWithOne) {
     TempDir dir;
     WriteBytes(dir.File("bad.nmg"), std::vector<std::uint8_t>(74, 0));
-    const CliResult bad = Call(RunExportBmp, {dir.File("bad.nmg"), dir.File("out.bmp")});
+    const CliResult bad = Call("export-bmp", {dir.File("bad.nmg"), dir.File("out.bmp")});
     EXPECT_EQ(bad.code, 1);
     EXPECT_EQ(bad.err, "Неверный формат файла\n");
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.bmp")));
@@ -95,8 +95,8 @@ TEST(CliExportBmp, ARefusedCrosswordOrAFailedWriteExitsWithOne) {
     auto cw = FromPicture({"1"}, 2);
     ASSERT_TRUE(WriteCrosswordFile(*cw, dir.File("in.nmg"), nullptr));
     const CliResult failed =
-        Call(RunExportBmp, {dir.File("in.nmg"), dir.File("no-such-folder/out.bmp")});
+        Call("export-bmp", {dir.File("in.nmg"), dir.File("no-such-folder/out.bmp")});
     EXPECT_EQ(failed.code, 1);
     EXPECT_FALSE(failed.err.empty());
-    EXPECT_EQ(Call(RunExportBmp, {dir.File("in.nmg")}).code, USAGE_ERROR);
+    EXPECT_EQ(Call("export-bmp", {dir.File("in.nmg")}).code, USAGE_ERROR);
 }

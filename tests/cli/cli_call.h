@@ -5,14 +5,15 @@
 #include <sstream>
 #include <string>
 
-// Runs one command with captured output.
+// Runs one command of celvo-cli as the program would, with captured output.
 struct CliResult {
     int code;
     std::string out, err;
 };
 
-inline CliResult Call(int (*command)(const CliArgs&, CliStreams), const CliArgs& args) {
+inline CliResult Call(const std::string& command, CliArgs args) {
+    args.insert(args.begin(), command);
     std::ostringstream out, err;
-    const int code = command(args, {out, err});
+    const int code = RunCli(args, {out, err});
     return {code, out.str(), err.str()};
 }

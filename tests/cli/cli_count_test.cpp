@@ -17,7 +17,7 @@ std::string Saved(const TempDir& dir, CCrossword& cw) {
 CliResult Count(CCrossword& cw, CliArgs options = {}) {
     TempDir dir;
     options.insert(options.begin(), Saved(dir, cw));
-    return Call(RunCount, options);
+    return Call("count", options);
 }
 
 } // namespace
@@ -39,20 +39,24 @@ TEST(CliCount, MaxStopsAtThatSolutionWithoutAFinalMessage) {
               "Все решения найдены!\nsolutions=4\n");
 }
 
+// Only a failed clue check fails the command; a contradiction is an answer about the crossword.
 TEST(CliCount, ReportsTheOutcomesOfTheFirstPropagation) {
     struct Case {
         std::unique_ptr<CCrossword> crossword;
         const char* out;
+        int code;
     };
     Case cases[] = {
         {FromPicture({"11", "1."}, 2, true),
-         "11\n1x\n\nЕдинственное решение найдено\nsolutions=1\n"},
+         "11\n1x\n\nЕдинственное решение найдено\nsolutions=1\n", 0},
         {FromPicture({"1.", ".1"}, 2, false),
-         "1x\nx1\n\nЕдинственное решение найдено\nsolutions=1\n"},
+         "1x\nx1\n\nЕдинственное решение найдено\nsolutions=1\n", 0},
         {FromPicture({"1.", "1."}, 2, true),
-         "Ошибка при решении кроссворда в строке 1.\nsolutions=0\n"},
-        {nullptr, "Ошибка: Различные суммы чисел для цвета №1.\n Значения: слева - 3, сверху - "
-                  "2\nsolutions=0\n"},
+         "Ошибка при решении кроссворда в строке 1.\nsolutions=0\n", 0},
+        {nullptr,
+         "Ошибка: Различные суммы чисел для цвета №1.\n Значения: слева - 3, сверху - "
+         "2\nsolutions=0\n",
+         1},
     };
     // A user's wrong cell contradicts the first row; a wrong number breaks the totals.
     SetRowCells(*cases[2].crossword, 0, "xx");
@@ -60,7 +64,7 @@ TEST(CliCount, ReportsTheOutcomesOfTheFirstPropagation) {
     SetRowClues(*cases[3].crossword, 0, {{2, 1}});
     for (const Case& c : cases) {
         const CliResult run = Count(*c.crossword, {"--grid"});
-        EXPECT_EQ(run.code, 0);
+        EXPECT_EQ(run.code, c.code) << c.out;
         EXPECT_EQ(run.out, c.out);
     }
 }
@@ -81,9 +85,9 @@ TEST(CliCount, RefusesBadArgumentsAndBadFiles) {
                                                     {file, "--max", "-1"},
                                                     {file, "--all"},
                                                     {file, file}})
-        EXPECT_EQ(Call(RunCount, args).code, USAGE_ERROR) << args.size();
+        EXPECT_EQ(Call("count", args).code, USAGE_ERROR) << args.size();
     WriteBytes(dir.File("bad.nmg"), std::vector<std::uint8_t>(10, 0));
-    const CliResult bad = Call(RunCount, {dir.File("bad.nmg")});
+    const CliResult bad = Call("count", {dir.File("bad.nmg")});
     EXPECT_EQ(bad.code, 1);
     EXPECT_EQ(bad.err, "Неверный формат файла\n");
 }

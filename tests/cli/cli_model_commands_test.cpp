@@ -9,7 +9,7 @@ TEST(CliInfo, PrintsTheHeaderOfAValidFile) {
     TempDir dir;
     auto cw = FromPicture({"1.1", "22."}, 3);
     ASSERT_TRUE(WriteCrosswordFile(*cw, dir.File("a.nmg"), nullptr));
-    const CliResult run = Call(RunInfo, {dir.File("a.nmg")});
+    const CliResult run = Call("info", {dir.File("a.nmg")});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out, "cols=3 rows=2 left=2 top=2 colors=3 blank=0\n");
 }
@@ -17,10 +17,10 @@ TEST(CliInfo, PrintsTheHeaderOfAValidFile) {
 TEST(CliInfo, RefusesAMalformedFile) {
     TempDir dir;
     WriteBytes(dir.File("bad.nmg"), std::vector<std::uint8_t>(74, 0));
-    const CliResult run = Call(RunInfo, {dir.File("bad.nmg")});
+    const CliResult run = Call("info", {dir.File("bad.nmg")});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err, "Неверный формат файла\n");
-    EXPECT_EQ(Call(RunInfo, {}).code, USAGE_ERROR);
+    EXPECT_EQ(Call("info", {}).code, USAGE_ERROR);
 }
 
 TEST(CliCalc, WritesTheCluesOfThePicture) {
@@ -29,11 +29,11 @@ TEST(CliCalc, WritesTheCluesOfThePicture) {
     SetRowCells(*cw, 0, "1x1");
     SetRowCells(*cw, 1, "22.");
     ASSERT_TRUE(WriteCrosswordFile(*cw, dir.File("in.nmg"), nullptr));
-    ASSERT_EQ(Call(RunCalc, {dir.File("in.nmg"), dir.File("out.nmg")}).code, 0);
+    ASSERT_EQ(Call("calc", {dir.File("in.nmg"), dir.File("out.nmg")}).code, 0);
     CCrossword out(dir.File("out.nmg"));
     ASSERT_EQ(out.m_bInvalid, 0);
     EXPECT_EQ(out.m_nLeftDepth, 2);
     EXPECT_EQ(out.m_rowClues[1][1], (ClueEntry{2, 2}));
     EXPECT_EQ(RowText(out, 0), "1.1");
-    EXPECT_EQ(Call(RunCalc, {dir.File("in.nmg")}).code, USAGE_ERROR);
+    EXPECT_EQ(Call("calc", {dir.File("in.nmg")}).code, USAGE_ERROR);
 }

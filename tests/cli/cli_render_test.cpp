@@ -24,7 +24,7 @@ std::unique_ptr<CCrossword> Example() {
 }
 
 RgbImage RenderedPng(const CliArgs& args, const std::string& out) {
-    const CliResult run = Call(RunRender, args);
+    const CliResult run = Call("render", args);
     EXPECT_EQ(run.code, 0) << run.err;
     std::string error;
     auto image = DecodePng(ReadBytes(out), error);
@@ -71,18 +71,18 @@ TEST(CliRender, WritesTheWholeScrollableAreaAsTheViewDrawsIt) {
 TEST(CliRender, RefusedFileOrUnwritableOutputFailsWithAMessage) {
     TempDir dir;
     WriteBytes(dir.File("bad.nmg"), std::vector<std::uint8_t>(74, 0));
-    const CliResult refused = Call(RunRender, {dir.File("bad.nmg"), dir.File("bad.png")});
+    const CliResult refused = Call("render", {dir.File("bad.nmg"), dir.File("bad.png")});
     EXPECT_EQ(refused.code, 1);
     EXPECT_EQ(refused.err, "Неверный формат файла\n");
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"bad.nmg"}));
 
     auto cw = Example();
     ASSERT_TRUE(WriteCrosswordFile(*cw, dir.File("a.nmg"), nullptr));
-    const CliResult unwritable = Call(RunRender, {dir.File("a.nmg"), dir.File("no/such/a.png")});
+    const CliResult unwritable = Call("render", {dir.File("a.nmg"), dir.File("no/such/a.png")});
     EXPECT_EQ(unwritable.code, 1);
     EXPECT_FALSE(unwritable.err.empty());
 
     for (const CliArgs& args : {CliArgs{}, CliArgs{"a.nmg"}, CliArgs{"a.nmg", "b", "c"},
                                 CliArgs{"a.nmg", "b.png", "--thin"}})
-        EXPECT_EQ(Call(RunRender, args).code, USAGE_ERROR) << args.size();
+        EXPECT_EQ(Call("render", args).code, USAGE_ERROR) << args.size();
 }

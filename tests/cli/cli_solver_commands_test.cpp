@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // Rows 1 / none / 2, columns 1 / 1 / none / 1: one Solve settles it.
@@ -34,25 +37,25 @@ std::unique_ptr<CCrossword> UnequalTotals() {
 
 TEST(CliCheck, SaysOkForGoodCluesAndPrintsTheMessageOtherwise) {
     TempDir dir;
-    const CliResult good = Call(RunCheck, {Saved(dir, *SolvableCrossword(), "good.nmg")});
+    const CliResult good = Call("check", {Saved(dir, *SolvableCrossword(), "good.nmg")});
     EXPECT_EQ(good.code, 0);
     EXPECT_EQ(good.out, "OK\n");
 
-    const CliResult bad = Call(RunCheck, {Saved(dir, *UnequalTotals(), "bad.nmg")});
+    const CliResult bad = Call("check", {Saved(dir, *UnequalTotals(), "bad.nmg")});
     EXPECT_EQ(bad.code, 1);
     EXPECT_EQ(bad.out, TOTALS_MESSAGE);
 
     WriteBytes(dir.File("junk.nmg"), std::vector<std::uint8_t>(10, 0));
-    const CliResult junk = Call(RunCheck, {dir.File("junk.nmg")});
+    const CliResult junk = Call("check", {dir.File("junk.nmg")});
     EXPECT_EQ(junk.code, 1);
     EXPECT_EQ(junk.err, "Неверный формат файла\n");
-    EXPECT_EQ(Call(RunCheck, {}).code, USAGE_ERROR);
+    EXPECT_EQ(Call("check", {}).code, USAGE_ERROR);
 }
 
 TEST(CliSolve, PrintsTheOutcomeAndTheGridAndSavesIt) {
     TempDir dir;
     const std::string in = Saved(dir, *SolvableCrossword(), "in.nmg");
-    const CliResult run = Call(RunSolve, {in, "--grid", "-o", dir.File("out.nmg")});
+    const CliResult run = Call("solve", {in, "--grid", "-o", dir.File("out.nmg")});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out, "Кроссворд решён!\nxxx1\nxxxx\n11xx\n");
     CCrossword saved(dir.File("out.nmg"));
@@ -61,11 +64,21 @@ TEST(CliSolve, PrintsTheOutcomeAndTheGridAndSavesIt) {
     EXPECT_EQ(saved.m_rowClues[2][0], (ClueEntry{2, 1}));
 }
 
+TEST(CliSolve, FailedSaveSaysWhichFileAndWhyAndFails) {
+    TempDir dir;
+    const std::string out = dir.File("no/such/folder/out.nmg");
+    const CliResult run = Call("solve", {Saved(dir, *SolvableCrossword(), "in.nmg"), "-o", out});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "Кроссворд решён!\n");
+    EXPECT_EQ(run.err, "Ошибка: Не удалось сохранить файл.\nФайл: " + out +
+                           "\nПричина: " + std::strerror(ENOENT) + "\n");
+}
+
 TEST(CliSolve, StartsFromTheStoredCells) {
     TempDir dir;
     auto painted = SolvableCrossword();
     SetRowCells(*painted, 1, "1...");
-    const CliResult contradiction = Call(RunSolve, {Saved(dir, *painted, "painted.nmg")});
+    const CliResult contradiction = Call("solve", {Saved(dir, *painted, "painted.nmg")});
     EXPECT_EQ(contradiction.code, 0);
     EXPECT_EQ(contradiction.out, "Ошибка при решении кроссворда в строке 2.\n");
 
@@ -74,7 +87,7 @@ TEST(CliSolve, StartsFromTheStoredCells) {
         SetRowClues(*stuck, i, {{1, 1}});
         SetColumnClues(*stuck, i, {{1, 1}});
     }
-    const CliResult stuckRun = Call(RunSolve, {Saved(dir, *stuck, "stuck.nmg"), "--grid"});
+    const CliResult stuckRun = Call("solve", {Saved(dir, *stuck, "stuck.nmg"), "--grid"});
     EXPECT_EQ(stuckRun.code, 0);
     EXPECT_EQ(stuckRun.out,
               "Больше кроссворд не изменяется.\nВведите дополнительные данные.\n..\n..\n");
@@ -83,12 +96,12 @@ TEST(CliSolve, StartsFromTheStoredCells) {
 TEST(CliSolve, RefusesCluesThatFailTheCheck) {
     TempDir dir;
     const CliResult run =
-        Call(RunSolve, {Saved(dir, *UnequalTotals(), "bad.nmg"), "-o", dir.File("out.nmg")});
+        Call("solve", {Saved(dir, *UnequalTotals(), "bad.nmg"), "-o", dir.File("out.nmg")});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, TOTALS_MESSAGE);
     EXPECT_TRUE(dir.Entries() == std::vector<std::string>{"bad.nmg"});
     for (const CliArgs& args : {CliArgs{}, CliArgs{"a", "b"}, CliArgs{"a", "-o"}, CliArgs{"-x"}})
-        EXPECT_EQ(Call(RunSolve, args).code, USAGE_ERROR);
+        EXPECT_EQ(Call("solve", args).code, USAGE_ERROR);
 }
 
 } // namespace

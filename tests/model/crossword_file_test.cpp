@@ -1,3 +1,4 @@
+#include "child_process.h"
 #include "crossword.h"
 #include "crossword_builders.h"
 #include "crossword_file.h"
@@ -5,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +27,10 @@ std::unique_ptr<CCrossword> TwentyByTwenty() {
 
 std::unique_ptr<CCrossword> Load(const std::string& path) {
     return std::make_unique<CCrossword>(path);
+}
+
+std::string OpenMessage(const std::string& path, int err) {
+    return "Ошибка: Не удалось открыть файл.\nФайл: " + path + "\nПричина: " + std::strerror(err);
 }
 
 } // namespace
@@ -177,17 +185,82 @@ TEST(CrosswordFile, AnyNonZeroBlankFlagMeansNoCellsFollow) {
         ASSERT_EQ(v, CELL_EMPTY);
 }
 
-TEST(CrosswordFile, ReadOnlyFileOpensAndSaveKeepsItsPermissions) {
+// Saving over it is refused to its owner: see the save cases of WriteFileAtomically.
+TEST(CrosswordFile, ReadOnlyFileOpensLikeAnyOther) {
     TempDir dir;
     auto cw = TwentyByTwenty();
     const std::string path = dir.File("ro.nmg");
     ASSERT_TRUE(WriteCrosswordFile(*cw, path, nullptr));
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    EXPECT_EQ(Load(path)->m_bInvalid, 0);
+    ASSERT_EQ(::chown(path.c_str(), OrdinaryUid(), OrdinaryGid()), 0);
+    const ChildRun run = RunInChild(true, [&] {
+        std::unique_ptr<CCrossword> loaded;
+        const std::string message = LoadCrosswordFile(path, loaded).message;
+        return message + (loaded ? "loaded" : "not loaded");
+    });
+    if (!run.ran)
+        GTEST_SKIP() << run.text;
+    EXPECT_EQ(run.text, "loaded");
+}
+
+TEST(CrosswordFile, LoadTellsFileErrorsFromBadFilesAndKeepsTheCrosswordOnFailure) {
+    TempDir dir;
+    auto cw = TwentyByTwenty();
+    ASSERT_TRUE(WriteCrosswordFile(*cw, dir.File("good.nmg"), nullptr));
+    WriteBytes(dir.File("short.nmg"), std::vector<std::uint8_t>(74, 0));
+    ASSERT_EQ(::mkdir(dir.File("folder.nmg").c_str(), 0755), 0);
+    // A FIFO with no writer would block a plain read for ever.
+    ASSERT_EQ(::mkfifo(dir.File("fifo.nmg").c_str(), 0644), 0);
+    struct Case {
+        std::string path;
+        LoadStatus status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {dir.File("good.nmg"), LoadStatus::Ok, ""},
+        {dir.File("short.nmg"), LoadStatus::BadFormat, "Неверный формат файла"},
+        {dir.File("missing.nmg"), LoadStatus::FileError,
+         OpenMessage(dir.File("missing.nmg"), ENOENT)},
+        {dir.File("no/such/folder.nmg"), LoadStatus::FileError,
+         OpenMessage(dir.File("no/such/folder.nmg"), ENOENT)},
+        {dir.File("folder.nmg"), LoadStatus::FileError,
+         OpenMessage(dir.File("folder.nmg"), EISDIR)},
+        {dir.File("fifo.nmg"), LoadStatus::FileError, OpenMessage(dir.File("fifo.nmg"), ENODEV)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto current = MakeBlank(1, 1, 0, 0);
+        const CCrossword* before = current.get();
+        const LoadOutcome outcome = LoadCrosswordFile(c.path, current);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.message, c.message);
+        ASSERT_TRUE(current);
+        if (c.status == LoadStatus::Ok) {
+            EXPECT_EQ(current->m_bInvalid, 0);
+            EXPECT_EQ(current->m_rowClues, cw->m_rowClues);
+        } else {
+            EXPECT_EQ(current.get(), before) << "the crossword in use stays";
+        }
+    }
+}
+
+TEST(CrosswordFile, LoadOfAFileTheUserMayNotReadIsAFileError) {
+    TempDir dir;
+    auto cw = TwentyByTwenty();
+    const std::string path = dir.File("secret.nmg");
     ASSERT_TRUE(WriteCrosswordFile(*cw, path, nullptr));
-    struct stat st {};
-    ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    const ChildRun run = RunInChild(true, [&] {
+        std::unique_ptr<CCrossword> loaded;
+        const LoadOutcome outcome = LoadCrosswordFile(path, loaded);
+        return std::string(outcome.status == LoadStatus::FileError ? "file error: " : "other: ") +
+               outcome.message;
+    });
+    if (!run.ran)
+        GTEST_SKIP() << run.text;
+    EXPECT_EQ(run.text, "file error: " + OpenMessage(path, EACCES));
 }
 
 TEST(CrosswordFile, SaveThatFailsPartWayLeavesTheOldFileIntactAndReportsIt) {

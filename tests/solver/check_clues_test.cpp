@@ -49,6 +49,13 @@ const CheckCase CHECK_CASES[] = {
          return cw;
      },
      "Ошибка: Разрыв в числах.\nПоложение: числа слева, строка 1, столбец 2."},
+    {"OfTwoHolesTheOneNearestTheGridIsReported",
+     [] {
+         auto cw = MakeBlank(9, 1, 5, 1);
+         SetSlots(*cw, true, 0, {{1, 1}, {0, 0}, {1, 1}, {0, 0}, {1, 1}});
+         return cw;
+     },
+     "Ошибка: Разрыв в числах.\nПоложение: числа слева, строка 1, столбец 3."},
     {"ColumnGap",
      [] {
          auto cw = MakeBlank(3, 3, 1, 3);
@@ -150,6 +157,24 @@ const CheckCase CHECK_CASES[] = {
          return cw;
      },
      "Ошибка: Различные суммы чисел для цвета №1.\n Значения: слева - 5, сверху - 4"},
+    // Index 2 as stored: a shifted or a fixed index would read 1 or 3.
+    {"ColourTotalsNameTheColourIndexAsStored",
+     [] {
+         auto cw = MakeBlank(3, 1, 2, 1, 4);
+         SetRowClues(*cw, 0, {{1, 1}, {1, 2}});
+         SetColumnClues(*cw, 0, {{1, 1}});
+         SetColumnClues(*cw, 1, {{1, 3}});
+         return cw;
+     },
+     "Ошибка: Различные суммы чисел для цвета №2.\n Значения: слева - 1, сверху - 0"},
+    {"ColourTotalsOfTheLastColour",
+     [] {
+         auto cw = MakeBlank(3, 1, 1, 1, 16);
+         SetRowClues(*cw, 0, {{2, 15}});
+         SetColumnClues(*cw, 0, {{1, 15}});
+         return cw;
+     },
+     "Ошибка: Различные суммы чисел для цвета №15.\n Значения: слева - 2, сверху - 1"},
 };
 
 class CheckCluesCases : public testing::TestWithParam<CheckCase> {};
@@ -178,6 +203,20 @@ TEST(CheckClues, MarkAloneOnAnEmptySlotIsCleanedAlsoWhenTheCheckFails) {
     EXPECT_FALSE(cw->CheckClues(false, sink));
     EXPECT_EQ(cw->m_rowClues[0][0], (ClueEntry{0, 0}));
     EXPECT_EQ(cw->m_rowClues[0][1], (ClueEntry{CLUE_CROSSED | 3, 1}));
+}
+
+TEST(CheckClues, MarkAloneIsCleanedInColumnListsToo) {
+    auto cw = MakeBlank(2, 1, 1, 2);
+    SetSlots(*cw, true, 0, {{1, 1}});
+    SetSlots(*cw, false, 0, {{CLUE_CROSSED, 0}, {CLUE_CROSSED | 1, 1}});
+    SetSlots(*cw, false, 1, {{CLUE_CROSSED, 0}, {0, 0}});
+    RecordingSink sink;
+    // Left alone, the mark would count as a number before a hole in column 2.
+    EXPECT_TRUE(cw->CheckClues(false, sink));
+    EXPECT_EQ(cw->m_colClues[0][0], (ClueEntry{0, 0}));
+    EXPECT_EQ(cw->m_colClues[0][1], (ClueEntry{CLUE_CROSSED | 1, 1}));
+    EXPECT_EQ(cw->m_colClues[1][0], (ClueEntry{0, 0}));
+    EXPECT_EQ(cw->m_colClues[1][1], (ClueEntry{0, 0}));
 }
 
 TEST(CheckAndPropagate, ClearsTheMarksAndPropagates) {
