@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// The geometry of placing the clue-entry caret, apart from the window that shows it.
+// Where the clue-entry caret goes: its box and the scrolling that brings the box into view.
 
 constexpr int CARET_SIZE = 11; // the caret covers one whole box
 
