@@ -3,7 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
+# qt6-base-dev: Widgets and Qt Test; qt6-qpa-plugins: the X11 and Wayland platform plugins the window
+# needs on a desktop (the widget tests run on the offscreen plugin, which Qt itself carries);
+# qt6-translations-l10n: Qt's file and colour dialogs in Russian.
+packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev qt6-base-dev
+    qt6-qpa-plugins qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

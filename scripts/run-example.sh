@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# Sets up and builds, then shows Celvo at work on a bundled example crossword: its header, the clue
-# check, the solution by line logic, the clues calculated back from that picture, and the count of
-# all its solutions.
+# Sets up and builds, then starts the Celvo window on a bundled example crossword (it needs a
+# display). With --cli it shows the core at work in the terminal instead: the file's header, the
+# clue check, the solution by line logic, the clues calculated back from that picture, and the
+# count of all its solutions.
+#
+#   bash scripts/run-example.sh [--cli] [FILE.nmg]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/bootstrap.sh
+mode=window
+if [ "${1:-}" = "--cli" ]; then
+    mode=cli
+    shift
+fi
 example=${1:-examples/tulips.nmg}
+bash scripts/bootstrap.sh
+
+if [ "$mode" = window ]; then
+    exec build/bin/celvo "$example"
+fi
+
 cli=build/bin/celvo-cli
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

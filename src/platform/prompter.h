@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QDialog;
+
 // Every modal question the window asks goes through here, so tests can answer with a script and
 // check each text. The Qt implementation shows QMessageBox, QFileDialog and QColorDialog over the
 // main window.
@@ -29,4 +31,7 @@ public:
     virtual std::optional<COLORREF> ChooseColor(COLORREF initial) = 0;
     // Web pages and mailto: links. False when nothing could open it.
     virtual bool OpenUrl(const QString& url) = 0;
+    // Runs one of the program's own dialogs modally and returns its QDialog::DialogCode; tests
+    // fill the dialog's controls and press its buttons instead.
+    virtual int RunDialog(QDialog& dialog) = 0;
 };

@@ -1,5 +1,7 @@
 #include "scripted_prompter.h"
 
+#include <QDialog>
+
 PromptAnswer ScriptedPrompter::ShowMessage(const QString& text, PromptButtons buttons,
                                            PromptIcon icon) {
     messages.push_back({text, buttons, icon});
@@ -60,4 +62,18 @@ std::optional<COLORREF> ScriptedPrompter::ChooseColor(COLORREF initial) {
 bool ScriptedPrompter::OpenUrl(const QString& url) {
     openedUrls << url;
     return m_openUrlResult;
+}
+
+int ScriptedPrompter::RunDialog(QDialog& dialog) {
+    dialogClasses << QString::fromLatin1(dialog.metaObject()->className());
+    if (m_dialogScripts.empty()) {
+        ++unscripted;
+        return QDialog::Rejected;
+    }
+    DialogScript script = std::move(m_dialogScripts.front());
+    m_dialogScripts.pop_front();
+    dialog.show();
+    const int result = script(dialog);
+    dialog.hide();
+    return result;
 }

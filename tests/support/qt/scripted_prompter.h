@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     void AnswerSaveFile(const QString& path) { m_saveAnswers.push_back(path); }
     void AnswerColor(std::optional<COLORREF> color) { m_colorAnswers.push_back(color); }
     void SetOpenUrlResult(bool ok) { m_openUrlResult = ok; }
+    // A dialog script fills the dialog's controls, presses its buttons and returns the result;
+    // the dialog is shown (without a modal loop) before the script runs.
+    using DialogScript = std::function<int(QDialog&)>;
+    void AnswerDialog(DialogScript script) { m_dialogScripts.push_back(std::move(script)); }
 
     PromptAnswer ShowMessage(const QString& text, PromptButtons buttons, PromptIcon icon) override;
     QString GetOpenFileName(const QString& title, const QString& filter) override;
@@ -32,6 +37,7 @@ public:
                             const QString& suggestedPath) override;
     std::optional<COLORREF> ChooseColor(COLORREF initial) override;
     bool OpenUrl(const QString& url) override;
+    int RunDialog(QDialog& dialog) override;
 
     std::vector<Message> messages;
     QStringList messageTexts() const;
@@ -40,6 +46,7 @@ public:
     QStringList saveSuggestions;
     std::vector<COLORREF> colorInitials;
     QStringList openedUrls;
+    QStringList dialogClasses; // class name of each dialog run
     // Questions that came without a scripted answer.
     int unscripted = 0;
 
@@ -48,5 +55,6 @@ private:
     std::deque<QString> m_openAnswers;
     std::deque<QString> m_saveAnswers;
     std::deque<std::optional<COLORREF>> m_colorAnswers;
+    std::deque<DialogScript> m_dialogScripts;
     bool m_openUrlResult = true;
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app_state.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CCelvoDoc;
+class CMainFrame;
+
+// The application object: owns the shared state, the one document and the main window, routes
+// the application's commands (New, Open, the recent files, the colours) and starts up from the
+// command line.
+class CCelvoApp : public AppState {
+public:
+    // Reads "Options" from `settings`.
+    CCelvoApp(IPrompter& prompter, ISettingsStore& settings);
+    ~CCelvoApp();
+    CCelvoApp(const CCelvoApp&) = delete;
+    CCelvoApp& operator=(const CCelvoApp&) = delete;
+
+    // Builds the document and the main window, then opens the file of the command line
+    // (`arguments` without the program's name) if one is given. False when that file could not
+    // be opened: the program then ends. The window is not shown here.
+    bool InitInstance(const QStringList& arguments);
+
+    // New, Open and the framework's open of a named file (recent files, dropped files, the
+    // command line), each asking to save unsaved work first.
+    void OnFileNew();
+    void OnFileOpen();
+    // Null result: not opened (cancelled at the save prompt, or the file refused).
+    CCelvoDoc* OpenDocumentFile(const QString& path);
+    void OnOpenRecentFile(int index);
+    void OnAppAbout();
+    // Colour k (0..15) becomes the drawing colour if the crossword has it.
+    void OnSelectColor(int k);
+
+    CCelvoDoc& Document() const { return *m_pDoc; }
+    CMainFrame& MainFrame() const { return *m_pMainFrame; }
+
+private:
+    void ConnectCommands();
+    // The open itself, once unsaved work has been dealt with.
+    CCelvoDoc* OpenSaved(const QString& path);
+
+    std::unique_ptr<CCelvoDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+};

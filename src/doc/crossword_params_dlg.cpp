@@ -1,0 +1,142 @@
+#include "crossword_params_dlg.h"
+
+#include "crossword.h"
+#include "default_size.h"
+#include "number_field.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const char* const DEPTH_RULE_MESSAGE = "Нельзя вводить одно количество чисел нулевым,\n"
+                                       "                       а другое ненулевым.";
+
+namespace {
+
+constexpr int MAX_BYTE = 255;
+
+} // namespace
+
+CCrosswordParamsDlg::CCrosswordParamsDlg(AppState& app, QWidget* parent)
+    : QDialog(parent), m_app(app) {
+    const DefaultSize size =
+        DefaultSize::FromBytes(app.m_settings.ReadBinary(QStringLiteral("DefSize")));
+    m_nCols = size.cols;
+    m_nRows = size.rows;
+    m_nLeftDepth = size.leftDepth;
+    m_nTopDepth = size.topDepth;
+    BuildControls();
+}
+
+CCrosswordParamsDlg::CCrosswordParamsDlg(AppState& app, const CCrossword& crossword,
+                                         QWidget* parent)
+    : QDialog(parent), m_app(app) {
+    m_nCols = crossword.m_nCols;
+    m_nRows = crossword.m_nRows;
+    m_nLeftDepth = crossword.m_nLeftDepth;
+    m_nTopDepth = crossword.m_nTopDepth;
+    BuildControls();
+}
+
+void CCrosswordParamsDlg::BuildControls() {
+    setWindowTitle(QStringLiteral("Создание кроссворда"));
+
+    m_rowsEdit = new NumberField(1, MAX_BYTE, this);
+    m_colsEdit = new NumberField(1, MAX_BYTE, this);
+    m_topDepthEdit = new NumberField(0, MAX_BYTE, this);
+    m_leftDepthEdit = new NumberField(0, MAX_BYTE, this);
+    m_rowsEdit->setValue(m_nRows);
+    m_colsEdit->setValue(m_nCols);
+    m_topDepthEdit->setValue(m_nTopDepth);
+    m_leftDepthEdit->setValue(m_nLeftDepth);
+
+    auto makeGroup = [this](const QString& title, NumberField* vertical, NumberField* horizontal) {
+        auto* group = new QGroupBox(title, this);
+        auto* form = new QFormLayout(group);
+        form->addRow(QStringLiteral("по вертикали:"), vertical);
+        form->addRow(QStringLiteral("по горизонтали:"), horizontal);
+        return group;
+    };
+    QGroupBox* sizeGroup = makeGroup(QStringLiteral("Размеры кроссворда"), m_rowsEdit, m_colsEdit);
+    QGroupBox* depthGroup =
+        makeGroup(QStringLiteral("Количество чисел"), m_topDepthEdit, m_leftDepthEdit);
+
+    m_saveButton = new QPushButton(QStringLiteral("Сохранить"), this);
+    m_saveButton->setAutoDefault(false);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    m_cancelButton->setAutoDefault(false);
+
+    auto* heading = new QLabel(QStringLiteral("Параметры кроссворда"), this);
+    heading->setAlignment(Qt::AlignHCenter);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(sizeGroup);
+    groups->addWidget(depthGroup);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_saveButton);
+    buttons->addStretch();
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(groups);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(m_rowsEdit, m_colsEdit);
+    setTabOrder(m_colsEdit, m_topDepthEdit);
+    setTabOrder(m_topDepthEdit, m_leftDepthEdit);
+    setTabOrder(m_leftDepthEdit, m_saveButton);
+    setTabOrder(m_saveButton, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+    m_rowsEdit->setFocus();
+
+    connect(m_saveButton, &QPushButton::clicked, this, [this] { OnSaveDefault(); });
+    connect(m_okButton, &QPushButton::clicked, this, &CCrosswordParamsDlg::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &CCrosswordParamsDlg::reject);
+}
+
+bool CCrosswordParamsDlg::ExchangeAndCheck() {
+    IPrompter& prompter = m_app.m_prompter;
+    const std::optional<int> cols = CheckedNumber(*m_colsEdit, 1, MAX_BYTE, prompter);
+    if (!cols)
+        return false;
+    const std::optional<int> rows = CheckedNumber(*m_rowsEdit, 1, MAX_BYTE, prompter);
+    if (!rows)
+        return false;
+    const std::optional<int> left = CheckedNumber(*m_leftDepthEdit, 0, MAX_BYTE, prompter);
+    if (!left)
+        return false;
+    const std::optional<int> top = CheckedNumber(*m_topDepthEdit, 0, MAX_BYTE, prompter);
+    if (!top)
+        return false;
+    m_nCols = std::uint8_t(*cols);
+    m_nRows = std::uint8_t(*rows);
+    m_nLeftDepth = std::uint8_t(*left);
+    m_nTopDepth = std::uint8_t(*top);
+    return true;
+}
+
+void CCrosswordParamsDlg::accept() {
+    if (!ExchangeAndCheck())
+        return;
+    if ((m_nLeftDepth == 0) != (m_nTopDepth == 0)) {
+        m_app.m_prompter.ShowMessage(QString::fromUtf8(DEPTH_RULE_MESSAGE), PromptButtons::Ok,
+                                     PromptIcon::Exclamation);
+        return;
+    }
+    QDialog::accept();
+}
+
+void CCrosswordParamsDlg::OnSaveDefault() {
+    if (!ExchangeAndCheck())
+        return;
+    // The stored default may break the depth rule; OK refuses it when it is used.
+    const DefaultSize size{m_nCols, m_nRows, m_nLeftDepth, m_nTopDepth};
+    m_app.m_settings.WriteBinary(QStringLiteral("DefSize"), size.ToBytes());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "crossword.h"
+#include "doc_frame.h"
+
+#include <QRect>
+#include <QSize>
+
+// The view's outer size that shows the whole crossword without scrolling: its scrollable size,
+// a 2-pixel border on each side.
+QSize NeededViewSize(const CCrossword& crossword);
+
+// The main window's new outer rectangle: wide and high enough for NeededViewSize with the frame,
+// menu, toolbar and status bar as they are now, at most the work area (plus one scroll bar when
+// only one direction overflows), at least 149 pixels wide; centred in the work area when
+// `center`, else at its current top-left corner.
+QRect FitWindowRect(const CCrossword& crossword, const WindowGeometry& geometry, bool center);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "crossword_types.h"
+
+#include <QImage>
+
+// The colour-disc picture of the toolbar buttons and the palette dialog: 16 x 15 pixels, a disc
+// nine pixels across in `disc` centred on (7, 7), a one-pixel black ring, `surround` elsewhere
+// (column 15 and rows 0, 1, 13 and 14 are all surround).
+QImage MakeColorSwatch(COLORREF disc, COLORREF surround);
+
+constexpr int SWATCH_WIDTH = 16;
+constexpr int SWATCH_HEIGHT = 15;

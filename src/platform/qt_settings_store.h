@@ -1,0 +1,24 @@
+#pragma once
+
+#include "settings_store.h"
+
+#include <QSettings>
+
+// QSettings in an INI file of the user: organisation "Varto Incorporation", application "Celvo".
+// The binary values live in the group "Settings", the recent files in "Recent File List" as
+// File1..File6.
+class QtSettingsStore : public ISettingsStore {
+public:
+    QtSettingsStore();
+
+    std::optional<QByteArray> ReadBinary(const QString& name) const override;
+    void WriteBinary(const QString& name, const QByteArray& value) override;
+    QStringList RecentFiles() const override;
+    void SetRecentFiles(const QStringList& files) override;
+
+    // The INI file's path, for the README and the tests.
+    QString FileName() const { return m_settings.fileName(); }
+
+private:
+    mutable QSettings m_settings;
+};

@@ -1,0 +1,661 @@
+#include "celvo_app.h"
+#include "celvo_doc.h"
+#include "celvo_view.h"
+#include "command_ids.h"
+#include "crossword_builders.h"
+#include "crossword_file.h"
+#include "crossword_painter.h"
+#include "crossword_params_dlg.h"
+#include "main_frame.h"
+#include "memory_settings_store.h"
+#include "number_field.h"
+#include "palette_dlg.h"
+#include "qimage_pixel_sink.h"
+#include "qt_colors.h"
+#include "scripted_prompter.h"
+#include "temp_dir.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+const QStringList EDITOR_LAYOUT = {"&Закончить редактирование", "&Рассчитать числа",
+                                   "&Очистить кроссворд\tCtrl+Del", "&Изменить размеры...",
+                                   "Настроить &палитру..."};
+const QStringList SOLVING_LAYOUT = {"&Начать редактирование",
+                                    "&Очистить кроссворд\tCtrl+Del",
+                                    "&Изменить размеры...",
+                                    "Настроить &палитру...",
+                                    "-",
+                                    "&Решить кроссворд\tF5",
+                                    "Найти &все решения\tCtrl+F5"};
+const QString WRONG_FORMAT = QStringLiteral("Неверный формат файла");
+
+QStringList MenuTitles(const CMainFrame& frame) {
+    QStringList titles;
+    for (const QAction* action : frame.menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+QMenu* Menu(const CMainFrame& frame, const QString& title) {
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+// Each item's text ("-" a separator), prefixed with "~" when greyed; the states as they are
+// when the menu opens.
+QStringList MenuItems(CMainFrame& frame, const QString& title, bool withStates = false) {
+    QMenu* menu = Menu(frame, title);
+    if (!menu)
+        return {QStringLiteral("<no menu>")};
+    emit menu->aboutToShow();
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            items << QStringLiteral("-");
+        else
+            items << (withStates && !action->isEnabled() ? u'~' + action->text() : action->text());
+    }
+    return items;
+}
+
+// The parameters dialog answered with these values.
+void AnswerParams(ScriptedPrompter& prompter, int cols, int rows, int left, int top) {
+    prompter.AnswerDialog([=](QDialog& dialog) {
+        auto& params = dynamic_cast<CCrosswordParamsDlg&>(dialog);
+        params.ColsEdit()->setValue(cols);
+        params.RowsEdit()->setValue(rows);
+        params.LeftDepthEdit()->setValue(left);
+        params.TopDepthEdit()->setValue(top);
+        params.OkButton()->click();
+        return dialog.result();
+    });
+}
+
+// The parameters dialog and the palette dialog of New.
+void AnswerNew(ScriptedPrompter& prompter, int cols, int rows, int left, int top, int colors = 2) {
+    AnswerParams(prompter, cols, rows, left, top);
+    prompter.AnswerDialog([=](QDialog& dialog) {
+        auto& palette = dynamic_cast<CPaletteDlg&>(dialog);
+        palette.CountEdit()->setValue(colors);
+        palette.OkButton()->click();
+        return dialog.result();
+    });
+}
+
+void AnswerCancel(ScriptedPrompter& prompter) {
+    prompter.AnswerDialog([](QDialog& dialog) {
+        dialog.reject();
+        return dialog.result();
+    });
+}
+
+// A running window over scripted collaborators, shown offscreen.
+struct Window {
+    explicit Window(bool fit = true) {
+        if (!fit)
+            settings.values[QStringLiteral("Options")] = QByteArray("\1\0\1\0", 4);
+        app.emplace(prompter, settings);
+        app->InitInstance({});
+        Frame().show();
+        Frame().move(40, 30);
+        // Accelerators reach only the active window.
+        Frame().activateWindow();
+        if (!QTest::qWaitForWindowActive(&Frame()))
+            qWarning("the main window did not become active");
+    }
+    CMainFrame& Frame() const { return app->MainFrame(); }
+    CCelvoDoc& Doc() const { return app->Document(); }
+    QString Title() const { return Frame().windowTitle(); }
+    void Trigger(int id) const { Frame().Action(id)->trigger(); }
+    void New(int cols, int rows, int left, int top, int colors = 2) {
+        AnswerNew(prompter, cols, rows, left, top, colors);
+        Trigger(ID_FILE_NEW);
+    }
+    bool Open(const std::string& path) {
+        return app->OpenDocumentFile(QString::fromStdString(path)) != nullptr;
+    }
+
+    MemorySettingsStore settings;
+    ScriptedPrompter prompter;
+    std::optional<CCelvoApp> app;
+};
+
+std::string WriteFile(const TempDir& dir, const std::string& name, CCrossword& crossword) {
+    const std::string path = dir.File(name);
+    std::string error;
+    if (!WriteCrosswordFile(crossword, path, &error))
+        qFatal("cannot write %s: %s", path.c_str(), error.c_str());
+    return path;
+}
+
+// A solvable crossword with its clues.
+std::string WriteValid(const TempDir& dir, const std::string& name = "valid.nmg") {
+    auto crossword = FromPicture({"11.2", ".12.", "2..1"}, 3, true);
+    return WriteFile(dir, name, *crossword);
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void StartsWithTheTrimmedMenuAndNoToolbar() {
+        Window w;
+        QCOMPARE(w.Title(), QStringLiteral("Безымянный - Celvo"));
+        QCOMPARE(MenuTitles(w.Frame()), (QStringList{"&Файл", "&Вид", "&?"}));
+        QCOMPARE(MenuItems(w.Frame(), "&Файл", true),
+                 (QStringList{"Созд&ать\tCtrl+N", "&Открыть...\tCtrl+O", "~&Сохранить\tCtrl+S",
+                              "~Сохранить &как...", "-", "~&Импорт...", "~&Экспорт...", "-",
+                              "~Повторно открыть файл", "-", "В&ыход"}));
+        QCOMPARE(MenuItems(w.Frame(), "&Вид"), (QStringList{"&Настройки...", "Полоса &статуса"}));
+        QCOMPARE(MenuItems(w.Frame(), "&?"), (QStringList{"&Помощь\tF1", "&О программе..."}));
+        QVERIFY(w.Frame().ColorToolBar()->isHidden());
+        QCOMPARE(w.Frame().Action(ID_FILE_SAVE_OFF)->statusTip(),
+                 QStringLiteral("Сохранить текущий документ"));
+        QCOMPARE(w.Frame().Action(ID_FILE_EXPORT_OFF)->statusTip(),
+                 QStringLiteral("Создать BMP-файл по кроссворду"));
+
+        // Ctrl+S and Ctrl+Del before any crossword: nothing written, nothing asked.
+        QTest::keyClick(&w.Frame(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&w.Frame(), Qt::Key_Delete, Qt::ControlModifier);
+        QVERIFY(!w.Doc().DoSave(QString()));
+        QVERIFY(w.prompter.messages.empty());
+        QCOMPARE(w.prompter.unscripted, 0);
+        QVERIFY(w.prompter.saveFilters.isEmpty());
+        QCOMPARE(w.app->m_curColor, 1);
+    }
+
+    void NewInstallsTheFullMenuInTheEditorLayout() {
+        Window w;
+        std::vector<int> offered;
+        w.prompter.AnswerDialog([&](QDialog& dialog) {
+            auto& params = dynamic_cast<CCrosswordParamsDlg&>(dialog);
+            offered = {params.m_nCols, params.m_nRows, params.m_nLeftDepth, params.m_nTopDepth};
+            params.OkButton()->click();
+            return dialog.result();
+        });
+        w.prompter.AnswerDialog([](QDialog& dialog) {
+            dynamic_cast<CPaletteDlg&>(dialog).OkButton()->click();
+            return dialog.result();
+        });
+        w.Trigger(ID_FILE_NEW);
+        QCOMPARE(w.prompter.dialogClasses, (QStringList{"CCrosswordParamsDlg", "CPaletteDlg"}));
+        QCOMPARE(offered, (std::vector<int>{20, 20, 5, 5}));
+        const CCrossword& crossword = *w.Doc().m_pCrossword;
+        QCOMPARE(crossword.m_nCols, 20);
+        QCOMPARE(crossword.m_nColors, 2);
+
+        QCOMPARE(w.Title(), QStringLiteral("Безымянный (Редактор) - Celvo"));
+        QCOMPARE(MenuTitles(w.Frame()), (QStringList{"&Файл", "&Правка", "&Вид", "&?"}));
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT);
+        QCOMPARE(MenuItems(w.Frame(), "&Вид"),
+                 (QStringList{"&Настройки...", "Панель &инструментов", "Полоса &статуса"}));
+        QCOMPARE(MenuItems(w.Frame(), "&Файл", true),
+                 (QStringList{"Созд&ать\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
+                              "Сохранить &как...", "-", "~&Импорт...", "~&Экспорт...", "-",
+                              "~Повторно открыть файл", "-", "В&ыход"}));
+        QVERIFY(!w.Frame().ColorToolBar()->isHidden());
+        QCOMPARE(w.Frame().ColorButtonCount(), 2);
+        QVERIFY(w.Frame().Action(ID_COLOR_FIRST + 1)->isChecked());
+        QVERIFY(!w.Frame().Action(ID_COLOR_FIRST)->isChecked());
+
+        // The View menu's toggles hide and show the bars, and their checks follow.
+        w.Trigger(ID_VIEW_STATUS_BAR);
+        w.Trigger(ID_VIEW_TOOLBAR);
+        QVERIFY(w.Frame().statusBar()->isHidden());
+        QVERIFY(w.Frame().ColorToolBar()->isHidden());
+        w.Frame().RefreshCommandStates();
+        QVERIFY(!w.Frame().Action(ID_VIEW_STATUS_BAR)->isChecked());
+        QVERIFY(!w.Frame().Action(ID_VIEW_TOOLBAR)->isChecked());
+        w.Trigger(ID_VIEW_TOOLBAR);
+        QVERIFY(!w.Frame().ColorToolBar()->isHidden());
+        w.Frame().RefreshCommandStates();
+        QVERIFY(w.Frame().Action(ID_VIEW_TOOLBAR)->isChecked());
+        QCOMPARE(w.Frame().Action(ID_VIEW_TOOLBAR)->statusTip(),
+                 QStringLiteral("Показать или спрятать панель инструментов"));
+
+        // The first change puts " *" between the name and the mode.
+        w.Doc().MarkModified(true);
+        QCOMPARE(w.Title(), QStringLiteral("Безымянный * (Редактор) - Celvo"));
+    }
+
+    void CancelledNewKeepsTheCrosswordAndItsMode() {
+        TempDir dir;
+        Window w;
+        QVERIFY(w.Open(WriteValid(dir)));
+        const CCrossword* before = w.Doc().m_pCrossword.get();
+        AnswerCancel(w.prompter);
+        w.Trigger(ID_FILE_NEW);
+        QCOMPARE(w.Doc().m_pCrossword.get(), before);
+        QCOMPARE(w.Title(), QStringLiteral("valid.nmg - Celvo"));
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), SOLVING_LAYOUT);
+        // The file is forgotten, so Save asks for a name.
+        QVERIFY(w.Doc().PathName().isEmpty());
+    }
+
+    void OpeningAValidFileEntersSolvingMode() {
+        TempDir dir;
+        Window w;
+        const std::string path = WriteValid(dir);
+        w.prompter.AnswerOpenFile(QString::fromStdString(path));
+        w.Trigger(ID_FILE_OPEN);
+        QCOMPARE(w.prompter.openFilters, QStringList{"Файлы кроссвордов (*.nmg);;Все файлы (*)"});
+        QVERIFY(!w.Doc().m_bEditMode);
+        QCOMPARE(w.Title(), QStringLiteral("valid.nmg - Celvo"));
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), SOLVING_LAYOUT);
+        QCOMPARE(w.Frame().ColorButtonCount(), 3);
+        QCOMPARE(w.settings.RecentFiles(), QStringList{QString::fromStdString(path)});
+        QCOMPARE(MenuItems(w.Frame(), "&Файл")[8],
+                 QStringLiteral("&1 ") + QString::fromStdString(path));
+        QVERIFY(w.prompter.messages.empty());
+
+        // From editor mode, opening a valid file brings the solving layout back.
+        w.Trigger(ID_EDIT_START_EDITING);
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT);
+        QVERIFY(w.Open(WriteValid(dir, "second.nmg")));
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), SOLVING_LAYOUT);
+        QCOMPARE(w.Title(), QStringLiteral("second.nmg - Celvo"));
+    }
+
+    void OpeningAFileWithoutCluesEntersEditorMode() {
+        TempDir dir;
+        Window w;
+        auto bare = MakeBlank(4, 3, 0, 0);
+        QVERIFY(w.Open(WriteFile(dir, "bare.nmg", *bare)));
+        QVERIFY(w.Doc().m_bEditMode);
+        QCOMPARE(w.Title(), QStringLiteral("bare.nmg (Редактор) - Celvo"));
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT);
+        QVERIFY(w.prompter.messages.empty());
+    }
+
+    void OpeningAFileWithFaultyCluesShowsTheFaultAndEntersEditorMode() {
+        TempDir dir;
+        Window w;
+        auto faulty = MakeBlank(3, 3, 1, 1);
+        SetRowClues(*faulty, 0, {{4, 1}}); // longer than the row
+        SetColumnClues(*faulty, 0, {{1, 1}});
+        QVERIFY(w.Open(WriteFile(dir, "faulty.nmg", *faulty)));
+        QCOMPARE(w.prompter.messages.size(), std::size_t(1));
+        QVERIFY(w.Doc().m_bEditMode);
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT);
+    }
+
+    void OpeningAnInvalidFileKeepsTheCurrentCrossword() {
+        TempDir dir;
+        Window w;
+        w.New(5, 5, 1, 1);
+        w.Doc().MarkModified(true);
+        const CCrossword* before = w.Doc().m_pCrossword.get();
+        const QString title = w.Title();
+        WriteBytes(dir.File("broken.nmg"), {'C', 'E', 'L', 'V', 'O', 2});
+        w.prompter.AnswerMessage(PromptAnswer::No); // do not save the new crossword
+        QVERIFY(!w.Open(dir.File("broken.nmg")));
+        QCOMPARE(
+            w.prompter.messageTexts(),
+            (QStringList{"Кроссворд «Безымянный» изменён. Сохранить изменения?", WRONG_FORMAT}));
+        QCOMPARE(w.Doc().m_pCrossword.get(), before);
+        QVERIFY(w.Doc().m_bEditMode);
+        QVERIFY(w.Doc().IsModified());
+        QCOMPARE(w.Title(), title);
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT);
+        QVERIFY(w.settings.RecentFiles().isEmpty());
+    }
+
+    void AFileRefusedAtStartEndsTheProgram() {
+        TempDir dir;
+        WriteBytes(dir.File("broken.nmg"), {1, 2, 3});
+        MemorySettingsStore settings;
+        ScriptedPrompter prompter;
+        CCelvoApp app(prompter, settings);
+        QVERIFY(!app.InitInstance({QString::fromStdString(dir.File("broken.nmg"))}));
+        QCOMPARE(prompter.messageTexts(), QStringList{WRONG_FORMAT});
+    }
+
+    void StartAndFinishEditingSwitchLayoutsAndTitles() {
+        TempDir dir;
+        Window w;
+        QVERIFY(w.Open(WriteValid(dir)));
+        CCrossword& crossword = *w.Doc().m_pCrossword;
+        crossword.m_cells[0][0] = CELL_CROSS;
+        crossword.m_rowClues[0][crossword.m_nLeftDepth - 1].count |= CLUE_CROSSED;
+
+        w.Trigger(ID_EDIT_START_EDITING);
+        QCOMPARE(w.Title(), QStringLiteral("valid.nmg (Редактор) - Celvo"));
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT);
+        QCOMPARE(crossword.m_cells[0][0], CELL_EMPTY);
+        QCOMPARE(crossword.m_rowClues[0][crossword.m_nLeftDepth - 1].count & CLUE_CROSSED, 0);
+
+        w.Trigger(ID_EDIT_FINISH_EDITING);
+        QCOMPARE(w.Title(), QStringLiteral("valid.nmg - Celvo"));
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), SOLVING_LAYOUT);
+        QVERIFY(w.prompter.messages.empty());
+        QVERIFY(!w.Doc().IsModified());
+    }
+
+    void FinishEditingWithoutNumbersAnsweredNoStaysInEditorMode() {
+        Window w;
+        w.New(4, 3, 0, 0);
+        w.prompter.AnswerMessage(PromptAnswer::No);
+        w.Trigger(ID_EDIT_FINISH_EDITING);
+        QCOMPARE(w.prompter.messageTexts(),
+                 QStringList{"В кроссворде отсутствуют числа. Рассчитать их?"});
+        QCOMPARE(w.prompter.messages[0].buttons, PromptButtons::YesNo);
+        QVERIFY(w.Doc().m_bEditMode);
+        QCOMPARE(w.Doc().m_nCaretArea, 3); // still the grid, as New left it
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT);
+        QCOMPARE(w.Title(), QStringLiteral("Безымянный (Редактор) - Celvo"));
+    }
+
+    void FinishEditingWithoutNumbersAnsweredYesCalculatesThem() {
+        Window w;
+        w.New(4, 3, 0, 0);
+        SetRowCells(*w.Doc().m_pCrossword, 0, "11.1");
+        SetRowCells(*w.Doc().m_pCrossword, 2, ".11.");
+        w.prompter.AnswerMessage(PromptAnswer::Yes);
+        w.Trigger(ID_EDIT_FINISH_EDITING);
+        QVERIFY(!w.Doc().m_bEditMode);
+        QCOMPARE(w.Doc().m_pCrossword->m_nLeftDepth, 2);
+        QCOMPARE(w.Title(), QStringLiteral("Безымянный * - Celvo"));
+        QCOMPARE(MenuItems(w.Frame(), "&Правка"), SOLVING_LAYOUT);
+        // The view's scrollable size follows the new depths.
+        QCOMPARE(w.Frame().View()->ScrollSize(), QSize(24 + 60, 24 + 10 * 5));
+    }
+
+    void FitWindowGivesTheViewTheCrosswordsSize() {
+        Window w;
+        w.New(20, 20, 5, 5);
+        QApplication::processEvents();
+        QCOMPARE(w.Frame().View()->size(), QSize(281, 281));
+        QVERIFY(!w.Frame().View()->horizontalScrollBar()->isVisible());
+        QVERIFY(!w.Frame().View()->verticalScrollBar()->isVisible());
+
+        w.New(1, 1, 0, 0);
+        QCOMPARE(w.Frame().frameGeometry().width(), 149);
+    }
+
+    void WithoutTheFitOptionNothingMoves() {
+        TempDir dir;
+        Window w(false);
+        w.Frame().resize(500, 400);
+        const QRect before = w.Frame().frameGeometry();
+        w.New(20, 20, 5, 5);
+        QVERIFY(w.Open(WriteValid(dir)));
+        w.Trigger(ID_EDIT_START_EDITING);
+        w.Trigger(ID_EDIT_CALC_NUMBERS);
+        AnswerParams(w.prompter, 30, 30, 3, 3);
+        w.Trigger(ID_EDIT_CHANGE_SIZE);
+        QCOMPARE(w.Doc().m_pCrossword->m_nCols, 30);
+        QCOMPARE(w.Frame().frameGeometry(), before);
+    }
+
+    void ChangeSizeRebuildsTheCrosswordOnlyWhenTheSizeChanges() {
+        Window w;
+        w.New(10, 10, 2, 2);
+        SetRowCells(*w.Doc().m_pCrossword, 0, "1111111111");
+        w.Doc().SetModifiedFlag(false);
+
+        AnswerParams(w.prompter, 10, 10, 2, 2);
+        w.Trigger(ID_EDIT_CHANGE_SIZE);
+        QVERIFY(!w.Doc().IsModified());
+
+        AnswerCancel(w.prompter);
+        w.Trigger(ID_EDIT_CHANGE_SIZE);
+        QCOMPARE(w.Doc().m_pCrossword->m_nCols, 10);
+
+        AnswerParams(w.prompter, 5, 10, 2, 2);
+        w.Trigger(ID_EDIT_CHANGE_SIZE);
+        const CCrossword& resized = *w.Doc().m_pCrossword;
+        QCOMPARE(resized.m_nCols, 5);
+        QCOMPARE(RowText(resized, 0), std::string("11111"));
+        QVERIFY(w.Doc().IsModified());
+        QVERIFY(w.Doc().m_bEditMode);
+        QCOMPARE(w.Title(), QStringLiteral("Безымянный * (Редактор) - Celvo"));
+        // 98 pixels are enough across, but the window is never narrower than 149.
+        QCOMPARE(w.Frame().View()->height(), 4 + 24 + 120 + 1);
+        QCOMPARE(w.Frame().frameGeometry().width(), 149);
+    }
+
+    void ClearAsksThenEmptiesTheGridAndKeepsTheNumbers() {
+        TempDir dir;
+        Window w;
+        QVERIFY(w.Open(WriteValid(dir)));
+        CCrossword& crossword = *w.Doc().m_pCrossword;
+        crossword.m_cells[0][0] = 1;
+        crossword.m_cells[1][0] = CELL_CROSS;
+        ClueEntry& first = crossword.m_rowClues[0][crossword.m_nLeftDepth - 1];
+        first.count |= CLUE_CROSSED;
+        const ClueEntry crossed = first;
+
+        w.prompter.AnswerMessage(PromptAnswer::No);
+        w.Trigger(ID_EDIT_CLEAR);
+        QCOMPARE(w.prompter.messageTexts(),
+                 QStringList{"Вы уверены, что хотите очистить кроссворд?"});
+        QCOMPARE(w.prompter.messages[0].icon, PromptIcon::Question);
+        QCOMPARE(crossword.m_cells[0][0], 1);
+        QCOMPARE(first, crossed);
+        QVERIFY(!w.Doc().IsModified());
+
+        w.prompter.AnswerMessage(PromptAnswer::Yes);
+        w.Trigger(ID_EDIT_CLEAR);
+        QCOMPARE(GridText(crossword), (std::vector<std::string>{"....", "....", "...."}));
+        QCOMPARE(int(first.count), crossed.count & ~CLUE_CROSSED);
+        QCOMPARE(first.color, crossed.color);
+        QVERIFY(w.Doc().IsModified());
+        QCOMPARE(w.Title(), QStringLiteral("valid.nmg * - Celvo"));
+    }
+
+    void PaletteCommandRecolorsAndRebuildsTheToolbar() {
+        Window w;
+        w.New(3, 2, 1, 1, 5);
+        CCrossword& crossword = *w.Doc().m_pCrossword;
+        crossword.m_cells[0][0] = 4;
+        crossword.m_cells[0][1] = CELL_CROSS;
+        crossword.m_colClues[0][0] = {std::uint8_t(2 | CLUE_CROSSED), 4};
+        w.Trigger(ID_COLOR_FIRST + 3);
+        QCOMPARE(w.app->m_curColor, 3);
+        w.Doc().SetModifiedFlag(false);
+
+        w.prompter.AnswerDialog([](QDialog& dialog) {
+            auto& palette = dynamic_cast<CPaletteDlg&>(dialog);
+            palette.CountEdit()->setValue(3);
+            palette.OkButton()->click();
+            return dialog.result();
+        });
+        w.Trigger(ID_EDIT_PALETTE);
+        QCOMPARE(crossword.m_nColors, 3);
+        QCOMPARE(crossword.m_cells[0][0], CELL_EMPTY);
+        QCOMPARE(crossword.m_cells[0][1], CELL_CROSS);
+        QCOMPARE(crossword.m_colClues[0][0], (ClueEntry{std::uint8_t(2 | CLUE_CROSSED), 1}));
+        QCOMPARE(w.Frame().ColorButtonCount(), 3);
+        QCOMPARE(w.app->m_curColor, 1);
+        QVERIFY(w.Frame().Action(ID_COLOR_FIRST + 1)->isChecked());
+        QVERIFY(w.Doc().IsModified());
+
+        // Cancel changes nothing, OK without a change still marks the document modified.
+        w.Doc().SetModifiedFlag(false);
+        AnswerCancel(w.prompter);
+        w.Trigger(ID_EDIT_PALETTE);
+        QVERIFY(!w.Doc().IsModified());
+        w.prompter.AnswerDialog([](QDialog& dialog) {
+            dynamic_cast<CPaletteDlg&>(dialog).OkButton()->click();
+            return dialog.result();
+        });
+        w.Trigger(ID_EDIT_PALETTE);
+        QVERIFY(w.Doc().IsModified());
+    }
+
+    void ColourKeysSelectOnlyColoursTheCrosswordHas() {
+        Window w;
+        w.Trigger(ID_COLOR_FIRST + 0);
+        QCOMPARE(w.app->m_curColor, 1); // no crossword yet
+        w.New(5, 5, 1, 1, 5);
+        w.Trigger(ID_COLOR_FIRST + 5);
+        QCOMPARE(w.app->m_curColor, 1);
+        w.Trigger(ID_COLOR_FIRST + 4);
+        QCOMPARE(w.app->m_curColor, 4);
+        QVERIFY(w.Frame().Action(ID_COLOR_FIRST + 4)->isChecked());
+        QVERIFY(!w.Frame().Action(ID_COLOR_FIRST + 1)->isChecked());
+        w.Trigger(ID_COLOR_FIRST + 0);
+        QCOMPARE(w.app->m_curColor, 0);
+
+        // All sixteen buttons for sixteen colours, and the keys reach them.
+        w.New(5, 5, 1, 1, 16);
+        QCOMPARE(w.Frame().ColorButtonCount(), 16);
+        QCOMPARE(w.app->m_curColor, 1);
+        QTest::keyClick(&w.Frame(), Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(w.app->m_curColor, 15);
+        QCOMPARE(w.Frame().Action(ID_COLOR_FIRST + 15)->toolTip(), QStringLiteral("Alt+F"));
+        QCOMPARE(w.Frame().Action(ID_COLOR_FIRST + 15)->statusTip(), QStringLiteral("Цвет №15"));
+    }
+
+    void SavingWritesTheFileAndTheTitleFollows() {
+        TempDir dir;
+        Window w;
+        w.New(4, 3, 1, 1);
+        w.Doc().MarkModified(true);
+        w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("picture")));
+        QTest::keyClick(&w.Frame(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.prompter.saveSuggestions, QStringList{"Безымянный.nmg"});
+        QCOMPARE(w.prompter.saveFilters, QStringList{"Файлы кроссвордов (*.nmg);;Все файлы (*)"});
+        QCOMPARE(w.Title(), QStringLiteral("picture.nmg (Редактор) - Celvo"));
+        QVERIFY(!w.Doc().IsModified());
+        CCrossword saved(dir.File("picture.nmg"));
+        QVERIFY(!saved.m_bInvalid);
+        QCOMPARE(saved.m_nCols, 4);
+
+        // Save again writes the same file without asking.
+        w.Doc().MarkModified(true);
+        w.Trigger(ID_FILE_SAVE);
+        QCOMPARE(w.prompter.saveFilters.size(), 1);
+        QVERIFY(!w.Doc().IsModified());
+    }
+
+    void AFailedSaveReportsItAndKeepsTheDocumentModified() {
+        TempDir dir;
+        Window w;
+        w.New(4, 3, 1, 1);
+        w.Doc().MarkModified(true);
+        w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("missing/folder/x.nmg")));
+        w.Trigger(ID_FILE_SAVE_AS);
+        QCOMPARE(w.prompter.messages.size(), std::size_t(1));
+        QVERIFY(!w.prompter.messages[0].text.isEmpty());
+        QVERIFY(w.Doc().IsModified());
+        QCOMPARE(w.Title(), QStringLiteral("Безымянный * (Редактор) - Celvo"));
+        QVERIFY(w.Doc().PathName().isEmpty());
+        QVERIFY(w.settings.RecentFiles().isEmpty());
+    }
+
+    void UnsavedWorkIsOfferedForSavingBeforeItIsLost() {
+        TempDir dir;
+        Window w;
+        w.New(4, 3, 1, 1);
+        w.Doc().MarkModified(true);
+        const CCrossword* before = w.Doc().m_pCrossword.get();
+
+        // Cancel at the question keeps everything: New, Open, closing the window.
+        w.prompter.AnswerMessage(PromptAnswer::Cancel);
+        w.Trigger(ID_FILE_NEW);
+        w.prompter.AnswerMessage(PromptAnswer::Cancel);
+        QVERIFY(!w.Open(WriteValid(dir)));
+        w.prompter.AnswerMessage(PromptAnswer::Cancel);
+        QVERIFY(!w.Frame().close());
+        QVERIFY(w.Frame().isVisible());
+        QCOMPARE(w.Doc().m_pCrossword.get(), before);
+        QCOMPARE(w.prompter.messages.size(), std::size_t(3));
+        for (const auto& message : w.prompter.messages)
+            QCOMPARE(message.buttons, PromptButtons::YesNoCancel);
+        QCOMPARE(w.prompter.dialogClasses.size(), 2); // only the first New's dialogs
+
+        // Yes saves first, then the open goes ahead.
+        w.prompter.AnswerMessage(PromptAnswer::Yes);
+        w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("kept.nmg")));
+        QVERIFY(w.Open(dir.File("valid.nmg")));
+        QVERIFY(!CCrossword(dir.File("kept.nmg")).m_bInvalid);
+        QCOMPARE(w.Title(), QStringLiteral("valid.nmg - Celvo"));
+        QVERIFY(w.Frame().close());
+    }
+
+    void RecentAndDroppedFilesOpen() {
+        TempDir dir;
+        Window w;
+        const std::string first = WriteValid(dir, "first.nmg");
+        const std::string second = WriteValid(dir, "second.nmg");
+        QVERIFY(w.Open(first));
+        QVERIFY(w.Open(second));
+        QCOMPARE(MenuItems(w.Frame(), "&Файл").mid(8, 2),
+                 (QStringList{"&1 " + QString::fromStdString(second),
+                              "&2 " + QString::fromStdString(first)}));
+        w.Trigger(ID_FILE_MRU_FIRST + 1);
+        QCOMPARE(w.Title(), QStringLiteral("first.nmg - Celvo"));
+
+        // A recent file that has gone leaves the list.
+        std::remove(second.c_str());
+        w.Trigger(ID_FILE_MRU_FIRST + 1);
+        QCOMPARE(w.prompter.messages.size(), std::size_t(1));
+        QVERIFY(w.prompter.messages[0].text.contains(QStringLiteral("Не удалось открыть файл")));
+        QVERIFY(w.prompter.messages[0].text.contains(QString::fromStdString(second)));
+        QCOMPARE(w.settings.RecentFiles(), QStringList{QString::fromStdString(first)});
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(WriteValid(dir, "drop.nmg")))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&w.Frame(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w.Frame(), &drop);
+        QCOMPARE(w.Title(), QStringLiteral("drop.nmg - Celvo"));
+    }
+
+    void ViewShowsExactlyWhatThePainterPaints() {
+        Window w;
+        w.New(12, 7, 3, 2, 4);
+        CCrossword& crossword = *w.Doc().m_pCrossword;
+        SetRowCells(crossword, 0, "123x....1111");
+        crossword.m_colClues[0][1] = {std::uint8_t(7 | CLUE_CROSSED), 2};
+        crossword.m_rowClues[6][2] = {99, 3};
+        w.Frame().View()->InvalidateAll();
+
+        QImage expected(176, 115, QImage::Format_RGB32);
+        expected.fill(ToQColor(VIEW_BACKGROUND));
+        QImagePixelSink sink(expected);
+        PaintCrossword(crossword, sink, true);
+        CCelvoView& view = *w.Frame().View();
+        QCOMPARE(view.DocumentImage(), expected);
+
+        // On the screen, scrolled or not: the same document pixels.
+        w.Frame().resize(150, 150);
+        QApplication::processEvents();
+        for (QPoint scroll : {QPoint(0, 0), QPoint(37, 21)}) {
+            view.horizontalScrollBar()->setValue(scroll.x());
+            view.verticalScrollBar()->setValue(scroll.y());
+            QCOMPARE(view.ScrollPosition(), scroll);
+            const QImage shown =
+                view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect visible = QRect(scroll, shown.size()).intersected(expected.rect());
+            QCOMPARE(shown.copy(QRect(QPoint(0, 0), visible.size())), expected.copy(visible));
+        }
+
+        // The thick stroke follows the option.
+        w.app->m_options.thinStrike = 0;
+        view.InvalidateAll();
+        QVERIFY(view.DocumentImage() != expected);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
