@@ -73,6 +73,9 @@ void StrokeMoves(benchmark::State& state, const QByteArray& options, bool paint)
             window.Viewport()->repaint();
     }
     window.Send(QEvent::MouseButtonRelease, window.Cell(0, 0), Qt::NoButton);
+    // The anchor lies in every rectangle of the drag: the release must have painted it.
+    if (window.app->Document().m_pCrossword->m_cells[0][0] != window.app->m_curColor)
+        state.SkipWithError("the drag painted nothing");
 }
 
 void RectangleAtOnce(benchmark::State& state) {
