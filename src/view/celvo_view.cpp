@@ -197,6 +197,10 @@ void CCelvoView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void CCelvoView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 void CCelvoView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = DocumentPoint(*event);
     m_input.OnMouseMove(point.x(), point.y());
@@ -224,7 +228,7 @@ void CCelvoView::keyPressEvent(QKeyEvent* event) {
         QScrollBar* bar = key == Qt::Key_Left || key == Qt::Key_Right ? horizontalScrollBar()
                                                                       : verticalScrollBar();
         const int step = key == Qt::Key_Left || key == Qt::Key_Up ? -LINE_STEP : LINE_STEP;
-        bar->setValue(bar->value() + step);
+        bar->setValue(bar->value() + step * std::max(1, event->count()));
     }
     m_input.OnKeyDown(ToEditKey(key));
     if (const int ch = EditCharacter(*event); ch >= 0)

@@ -127,7 +127,6 @@ std::unique_ptr<CCrossword> SolvingFixture() {
     return FromPicture({"1.2..", ".33..", "..1.2", "3...1", "..22."}, 4, true);
 }
 
-
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
@@ -305,6 +304,11 @@ private slots:
             QCOMPARE(window.TopClue(col, top).count & CLUE_CROSSED, 0);
         QVERIFY(window.TopClue(0, top).count & CLUE_CROSSED);
         QVERIFY(window.ShowsStoredValues());
+
+        // A double click is two clicks: crossed out and restored, not crossed out a third time.
+        QTest::mouseDClick(window.Viewport(), Qt::LeftButton, {},
+                           window.ItemPoint(AREA_TOP, 1, top));
+        QCOMPARE(window.TopClue(1, top).count & CLUE_CROSSED, 0);
     }
 
     void TypingEditsTheCaretSlotAndMarksModifiedOnlyOnChange() {
