@@ -53,8 +53,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // A double click arrives as two presses and then the double click itself, which must not act
-    // as a third press: each click counts once.
+    // A quick second click on the same spot arrives as a double click instead of a press; it
+    // does nothing, as only presses paint, cross and cross out.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Tab moves the caret between the clue blocks, never the focus away from the view.

@@ -15,6 +15,7 @@
 #include "widget_lookup.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -305,10 +306,16 @@ private slots:
         QVERIFY(window.TopClue(0, top).count & CLUE_CROSSED);
         QVERIFY(window.ShowsStoredValues());
 
-        // A double click is two clicks: crossed out and restored, not crossed out a third time.
-        QTest::mouseDClick(window.Viewport(), Qt::LeftButton, {},
-                           window.ItemPoint(AREA_TOP, 1, top));
-        QCOMPARE(window.TopClue(1, top).count & CLUE_CROSSED, 0);
+        // A double click as the desktop delivers it: press, release, double click, release. Only
+        // its press crosses out.
+        const QPoint point = window.ItemPoint(AREA_TOP, 1, top);
+        QTest::mouseClick(window.Viewport(), Qt::LeftButton, {}, point);
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, point,
+                                window.Viewport()->mapToGlobal(point), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.Viewport(), &doubleClick);
+        QTest::mouseRelease(window.Viewport(), Qt::LeftButton, {}, point);
+        QVERIFY(window.TopClue(1, top).count & CLUE_CROSSED);
     }
 
     void TypingEditsTheCaretSlotAndMarksModifiedOnlyOnChange() {
