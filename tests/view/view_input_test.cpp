@@ -170,6 +170,20 @@ TEST(ViewInput, TypedDigitsKeepTheLastDigitAndBackspaceAndDeleteTakeThemBack) {
     EXPECT_FALSE(editor.input.OnChar('a'));
 }
 
+// A new crossword during a drag (a command by its key while the button is held) ends the stroke:
+// its cells lie in the crossword that is gone, possibly outside the new one.
+TEST(ViewInput, ReplacingTheCrosswordDuringADragDropsTheStroke) {
+    Editor editor(MakeBlank(8, 6, 0, 0));
+    editor.Press({7, 5});
+    editor.Move({4, 3});
+    editor.host.crossword = MakeBlank(3, 3, 0, 0);
+    editor.input.ReallocateStrokeBuffer(9);
+    EXPECT_FALSE(editor.input.IsStrokeInProgress());
+    editor.Move({1, 1});
+    editor.input.OnLButtonUp();
+    EXPECT_EQ(GridText(*editor.host.crossword), (std::vector<std::string>{"...", "...", "..."}));
+}
+
 TEST(ViewInput, ScrollingToTheCaretBoxEndsOnTheNearEdgeOrTheFarEdgeAndSettlesInSmallClients) {
     struct Case {
         int box, scroll, client, expected;
