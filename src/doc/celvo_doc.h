@@ -61,6 +61,9 @@ public:
     void OnChangeSize();
     void OnClearCrossword();
     void OnPalette();
+    // F5: propagation on the crossword being solved, the grid repainted, the outcome reported;
+    // nothing in editor mode.
+    void OnSolve();
 
     std::unique_ptr<CCrossword> m_pCrossword;
     QString m_strName;
