@@ -5,9 +5,12 @@ cd "$(dirname "$0")/.."
 
 # qt6-base-dev: Widgets and Qt Test; qt6-qpa-plugins: the X11 and Wayland platform plugins the window
 # needs on a desktop (the widget tests run on the offscreen plugin, which Qt itself carries);
-# qt6-translations-l10n: Qt's file and colour dialogs in Russian.
+# qt6-translations-l10n: Qt's file and colour dialogs in Russian; clang-14 and libclang-rt-14-dev:
+# the fuzzers; desktop-file-utils, appstream and dpkg-dev: the checks of the installed files and
+# the Debian package.
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev qt6-base-dev
-    qt6-qpa-plugins qt6-translations-l10n)
+    qt6-qpa-plugins qt6-translations-l10n clang-14 libclang-rt-14-dev desktop-file-utils appstream
+    dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -7,6 +7,7 @@
 #include "help.h"
 #include "main_frame.h"
 #include "recent_files.h"
+#include "settings_dlg.h"
 
 CCelvoApp::CCelvoApp(IPrompter& prompter, ISettingsStore& settings)
     : AppState(prompter, settings) {}
@@ -50,13 +51,13 @@ void CCelvoApp::ConnectCommands() {
     frame.SetCommandHandler(ID_EDIT_CHANGE_SIZE, [&doc] { doc.OnChangeSize(); });
     frame.SetCommandHandler(ID_EDIT_CLEAR, [&doc] { doc.OnClearCrossword(); });
     frame.SetCommandHandler(ID_EDIT_PALETTE, [&doc] { doc.OnPalette(); });
+    frame.SetCommandHandler(ID_EDIT_SOLVE, [&doc] { doc.OnSolve(); });
+    frame.SetCommandHandler(ID_VIEW_SETTINGS, [this] { OnSettings(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
     frame.SetCommandHandler(ID_HELP, [this] { OpenHelp(m_prompter); });
     frame.SetCommandHandler(ID_EDIT_FIND_ALL, [&doc] { doc.OnFindAllSolutions(); });
     frame.SetCommandHandler(ID_FILE_IMPORT, [&doc] { doc.OnImportBmp(); });
     frame.SetCommandHandler(ID_FILE_EXPORT, [&doc] { doc.OnExportBmp(); });
-    // Handlers still to come, each on the object named: Solve (F5) on the document, Settings on
-    // the application. Until then their items are greyed and their keys do nothing.
 
     // A search still running ends first, so the save prompt sees the grid it leaves.
     frame.SetCloseHandler([&doc] {
@@ -114,6 +115,17 @@ void CCelvoApp::OnOpenRecentFile(int index) {
     // A file that no longer opens leaves the list, as it would only fail again.
     if (!OpenSaved(path))
         m_settings.SetRecentFiles(WithoutRecentFile(m_settings.RecentFiles(), path));
+}
+
+void CCelvoApp::OnSettings() {
+    m_pMainFrame->HideCaret();
+    CSettingsDlg dialog(m_options, m_settings, m_pMainFrame.get());
+    // The dialog has stored the options on OK; they take effect at once.
+    if (m_prompter.RunDialog(dialog) == QDialog::Accepted) {
+        m_options = dialog.Options();
+        m_pMainFrame->InvalidateView();
+    }
+    m_pDoc->PlaceCaret();
 }
 
 void CCelvoApp::OnSelectColor(int k) {

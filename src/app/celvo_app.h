@@ -36,6 +36,8 @@ public:
     void OnAppAbout();
     // Colour k (0..15) becomes the drawing colour if the crossword has it.
     void OnSelectColor(int k);
+    // View > Settings: the options dialog; OK stores and applies its options, Cancel nothing.
+    void OnSettings();
 
     CCelvoDoc& Document() const { return *m_pDoc; }
     CMainFrame& MainFrame() const { return *m_pMainFrame; }

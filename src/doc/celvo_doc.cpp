@@ -2,6 +2,7 @@
 
 #include "app_strings.h"
 #include "apply_palette.h"
+#include "caret_placement.h"
 #include "crossword_file.h"
 #include "crossword_layout.h"
 #include "crossword_params_dlg.h"
@@ -10,6 +11,7 @@
 #include "palette_dlg.h"
 #include "recent_files.h"
 #include "resize_crossword.h"
+#include "solve_message.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -221,9 +223,15 @@ void CCelvoDoc::FitWindow(bool bCenter) {
 }
 
 void CCelvoDoc::PlaceCaret() {
-    // The clue-entry caret is shown by mouse and keyboard editing; until it exists the view
-    // shows no caret in either mode.
-    HideCaret();
+    if (!m_frame)
+        return;
+    int x = 0, y = 0;
+    if (!m_bEditMode || !m_pCrossword || m_nCaretArea == AREA_NONE || m_nCaretArea == AREA_GRID ||
+        !LocateCaret(*m_pCrossword, m_nCaretArea, m_nCaretX, m_nCaretY, x, y)) {
+        m_frame->HideCaret();
+        return;
+    }
+    m_frame->ShowCaret(x, y);
 }
 
 void CCelvoDoc::HideCaret() {
@@ -343,6 +351,20 @@ void CCelvoDoc::OnClearCrossword() {
         MarkModified(true);
     }
     PlaceCaret();
+}
+
+void CCelvoDoc::OnSolve() {
+    if (!m_pCrossword || m_bEditMode)
+        return;
+    const SolveResult result = m_pCrossword->Propagate();
+    // Repainted with every deduction, also behind the message box.
+    if (m_frame)
+        m_frame->InvalidateView();
+    const std::string message = SolveMessage(result);
+    if (!message.empty())
+        m_app.m_prompter.ShowMessage(QString::fromStdString(message), PromptButtons::Ok,
+                                     PromptIcon::None);
+    MarkModified(true);
 }
 
 void CCelvoDoc::OnPalette() {

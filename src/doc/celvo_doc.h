@@ -64,6 +64,9 @@ public:
     void OnChangeSize();
     void OnClearCrossword();
     void OnPalette();
+    // F5: propagation on the crossword being solved, the grid repainted, the outcome reported;
+    // nothing in editor mode.
+    void OnSolve();
     // Find all solutions (Ctrl+F5): in solving mode only; the document counts as modified.
     void OnFindAllSolutions();
     // File > Import: a 16-colour BMP picture becomes the crossword, in solving mode.

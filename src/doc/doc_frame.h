@@ -38,8 +38,10 @@ public:
     virtual void ReallocateStrokeBuffer() = 0;
     virtual void UpdateScrollSizes() = 0;
     virtual void InvalidateView() = 0;
-    // The clue-entry caret; showing it comes with mouse and keyboard editing.
+    // The clue-entry caret: hidden, or shown on the box with this top-left document pixel,
+    // the box scrolled into view.
     virtual void HideCaret() = 0;
+    virtual void ShowCaret(int boxX, int boxY) = 0;
 
     virtual WindowGeometry MeasureWindow() const = 0;
     virtual void MoveWindow(const QRect& outer) = 0;

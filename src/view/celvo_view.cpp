@@ -1,11 +1,13 @@
 #include "celvo_view.h"
 
+#include "caret_placement.h"
 #include "celvo_doc.h"
 #include "crossword_layout.h"
 #include "crossword_painter.h"
-#include "qimage_pixel_sink.h"
 #include "qt_colors.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,11 +19,49 @@ namespace {
 
 constexpr int PAGE_STEP = 50;
 constexpr int LINE_STEP = 10;
+constexpr int BACKSPACE = 8;
+
+EditKey ToEditKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return EditKey::Left;
+    case Qt::Key_Right:
+        return EditKey::Right;
+    case Qt::Key_Up:
+        return EditKey::Up;
+    case Qt::Key_Down:
+        return EditKey::Down;
+    case Qt::Key_Tab:
+        return EditKey::Tab;
+    case Qt::Key_Home:
+        return EditKey::Home;
+    case Qt::Key_End:
+        return EditKey::End;
+    case Qt::Key_Delete:
+        return EditKey::Delete;
+    default:
+        return EditKey::Other;
+    }
+}
+
+// The character a key gives the clue entry: digits, Backspace and space; -1 for anything else.
+int EditCharacter(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return -1;
+    if (event.key() == Qt::Key_Backspace)
+        return BACKSPACE;
+    const QString text = event.text();
+    if (text.size() != 1)
+        return -1;
+    const char16_t ch = text.front().unicode();
+    return (ch >= u'0' && ch <= u'9') || ch == u' ' ? int(ch) : -1;
+}
 
 } // namespace
 
 CCelvoView::CCelvoView(AppState& app, CCelvoDoc& doc, QWidget* parent)
-    : QAbstractScrollArea(parent), m_app(app), m_doc(doc) {
+    : QAbstractScrollArea(parent), m_app(app), m_doc(doc),
+      m_overlay(*viewport(), [this] { return ScrollPosition(); }) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     horizontalScrollBar()->setSingleStep(LINE_STEP);
@@ -40,10 +80,7 @@ void CCelvoView::UpdateScrollSizes() {
 
 void CCelvoView::ReallocateStrokeBuffer() {
     const CCrossword* crossword = m_doc.m_pCrossword.get();
-    m_strokeCells.clear();
-    m_strokeCells.shrink_to_fit();
-    if (crossword)
-        m_strokeCells.reserve(std::size_t(crossword->m_nCols) * crossword->m_nRows);
+    m_input.ReallocateStrokeBuffer(crossword ? crossword->m_nCols * crossword->m_nRows : 0);
 }
 
 void CCelvoView::InvalidateAll() {
@@ -51,8 +88,17 @@ void CCelvoView::InvalidateAll() {
     viewport()->update();
 }
 
+void CCelvoView::ShowCaretAt(QPoint box) {
+    const QSize client = viewport()->size();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setValue(ScrollToShowBox(box.x(), h->value(), client.width()));
+    v->setValue(ScrollToShowBox(box.y(), v->value(), client.height()));
+    m_overlay.ShowCaret(box);
+}
+
 void CCelvoView::HideCaret() {
-    // No caret is shown yet; mouse and keyboard editing bring the clue-entry caret.
+    m_overlay.HideCaret();
 }
 
 QColor CCelvoView::BackgroundColor() const {
@@ -89,6 +135,7 @@ void CCelvoView::paintEvent(QPaintEvent* event) {
     const QImage& image = DocumentImage();
     if (!image.isNull())
         painter.drawImage(-ScrollPosition(), image);
+    m_overlay.Paint(painter);
 }
 
 void CCelvoView::resizeEvent(QResizeEvent* event) {
@@ -114,4 +161,145 @@ void CCelvoView::UpdateScrollBars() {
     const QSize visible(room.width() - (needV ? bar : 0), room.height() - (needH ? bar : 0));
     horizontalScrollBar()->setRange(0, std::max(0, m_scrollSize.width() - visible.width()));
     verticalScrollBar()->setRange(0, std::max(0, m_scrollSize.height() - visible.height()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse and keyboard
+
+QPoint CCelvoView::DocumentPoint(const QMouseEvent& event) const {
+    return event.position().toPoint() + ScrollPosition();
+}
+
+void CCelvoView::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = DocumentPoint(*event);
+    switch (event->button()) {
+    case Qt::LeftButton:
+        m_input.OnLButtonDown(point.x(), point.y());
+        break;
+    case Qt::RightButton:
+        m_input.OnRButtonDown(point.x(), point.y());
+        break;
+    case Qt::MiddleButton:
+        ToggleDrawLines();
+        break;
+    default:
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CCelvoView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_input.OnLButtonUp();
+    else if (event->button() == Qt::RightButton)
+        m_input.OnRButtonUp();
+    event->accept();
+}
+
+void CCelvoView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void CCelvoView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = DocumentPoint(*event);
+    m_input.OnMouseMove(point.x(), point.y());
+    event->accept();
+}
+
+// Kept in memory only; the settings dialog shows the new values when it next opens.
+void CCelvoView::ToggleDrawLines() {
+    AppOptions& options = m_app.m_options;
+    options.drawLines = options.drawLines ? 0 : 1;
+    if (options.drawLines)
+        options.fillAtOnce = 1;
+}
+
+void CCelvoView::keyPressEvent(QKeyEvent* event) {
+    if (!m_doc.m_pCrossword) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (arrow && m_input.ArrowKeysScroll()) {
+        // The scroll bar keeps the position within its range.
+        QScrollBar* bar = key == Qt::Key_Left || key == Qt::Key_Right ? horizontalScrollBar()
+                                                                      : verticalScrollBar();
+        const int step = key == Qt::Key_Left || key == Qt::Key_Up ? -LINE_STEP : LINE_STEP;
+        bar->setValue(bar->value() + step * std::max(1, event->count()));
+    }
+    m_input.OnKeyDown(ToEditKey(key));
+    if (const int ch = EditCharacter(*event); ch >= 0)
+        m_input.OnChar(ch);
+    event->accept();
+}
+
+bool CCelvoView::focusNextPrevChild(bool) {
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// What editing reads and changes
+
+CCrossword* CCelvoView::Crossword() {
+    return m_doc.m_pCrossword.get();
+}
+
+bool CCelvoView::IsEditMode() const {
+    return m_doc.m_bEditMode;
+}
+
+void CCelvoView::GetCaretItem(int& area, std::uint8_t& x, std::uint8_t& y) const {
+    area = m_doc.m_nCaretArea;
+    x = m_doc.m_nCaretX;
+    y = m_doc.m_nCaretY;
+}
+
+void CCelvoView::SetCaretItem(int area, std::uint8_t x, std::uint8_t y) {
+    m_doc.m_nCaretArea = area;
+    m_doc.m_nCaretX = x;
+    m_doc.m_nCaretY = y;
+}
+
+void CCelvoView::MarkModified(bool changed) {
+    m_doc.MarkModified(changed);
+}
+
+void CCelvoView::PlaceCaret() {
+    m_doc.PlaceCaret();
+}
+
+std::uint8_t CCelvoView::CurrentColor() const {
+    return m_app.m_curColor;
+}
+
+bool CCelvoView::DrawLines() const {
+    return m_app.m_options.drawLines != 0;
+}
+
+bool CCelvoView::FillAtOnce() const {
+    return m_app.m_options.fillAtOnce != 0;
+}
+
+bool CCelvoView::ThinStrike() const {
+    return m_app.m_options.thinStrike != 0;
+}
+
+IPixelSink& CCelvoView::Pixels() {
+    // A picture still to be painted is painted first, or the boxes drawn now would be lost.
+    DocumentImage();
+    return m_imageSink;
+}
+
+void CCelvoView::ShowChanged(std::span<const PixelRect> rects) {
+    const QPoint scroll = ScrollPosition();
+    for (const PixelRect& rect : rects)
+        viewport()->update(QRect(rect.left - scroll.x(), rect.top - scroll.y(),
+                                 rect.right - rect.left, rect.bottom - rect.top));
+}
+
+void CCelvoView::ShowFocusRect(const PixelRect* rect) {
+    m_overlay.SetFocusRect(rect);
 }

@@ -1,31 +1,43 @@
 #pragma once
 
 #include "app_state.h"
+#include "qimage_pixel_sink.h"
+#include "view_input.h"
+#include "view_overlay.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
 
-#include <array>
 #include <cstdint>
-#include <vector>
+#include <optional>
 
 class CCelvoDoc;
 
 // The scrolling view of the crossword. The whole picture is painted by the shared crossword
 // painter into a QImage of the scrollable size, one document pixel per image pixel, and the
-// visible part is copied to the screen; the view draws nothing of its own.
-class CCelvoView : public QAbstractScrollArea {
+// visible part is copied to the screen. Mouse and keyboard edits draw the boxes they change into
+// that picture and have only those rectangles repainted; the caret and a stroke's outline are
+// drawn over it by inverting pixels.
+class CCelvoView : public QAbstractScrollArea, private IViewInputHost {
     Q_OBJECT
 public:
     CCelvoView(AppState& app, CCelvoDoc& doc, QWidget* parent = nullptr);
 
     // Scroll range from the document's crossword (0 x 0 without one): page 50, line 10 pixels.
     void UpdateScrollSizes();
-    // Room for the cells of one mouse stroke: W x H (column, row) pairs.
+    // Room for the cells of one mouse stroke: W x H (column, row) pairs. A stroke in progress
+    // is dropped with the crossword it was drawn on.
     void ReallocateStrokeBuffer();
     // Repaints everything from the crossword.
     void InvalidateAll();
-    void HideCaret();
+
+    // The clue-entry caret on the box whose top-left document pixel is `box`, scrolled into
+    // view first: a box left of or above the client comes to its left or top edge, one right of
+    // or below it to its right or bottom edge.
+    void ShowCaretAt(QPoint box);
+    void HideCaret() override;
+    bool IsCaretShown() const { return m_overlay.IsCaretShown(); }
+    std::optional<QPoint> CaretPosition() const { return m_overlay.CaretPosition(); }
 
     // The picture as the view shows it, of the scrollable size.
     const QImage& DocumentImage();
@@ -38,15 +50,43 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // A quick second click on the same spot arrives as a double click instead of a press; it
+    // does nothing, as only presses paint, cross and cross out.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab moves the caret between the clue blocks, never the focus away from the view.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void UpdateScrollBars();
     void RenderImage();
+    QPoint DocumentPoint(const QMouseEvent& event) const;
+    void ToggleDrawLines();
+
+    // IViewInputHost
+    CCrossword* Crossword() override;
+    bool IsEditMode() const override;
+    void GetCaretItem(int& area, std::uint8_t& x, std::uint8_t& y) const override;
+    void SetCaretItem(int area, std::uint8_t x, std::uint8_t y) override;
+    void MarkModified(bool changed) override;
+    void PlaceCaret() override;
+    std::uint8_t CurrentColor() const override;
+    bool DrawLines() const override;
+    bool FillAtOnce() const override;
+    bool ThinStrike() const override;
+    IPixelSink& Pixels() override;
+    void ShowChanged(std::span<const PixelRect> rects) override;
+    void ShowFocusRect(const PixelRect* rect) override;
 
     AppState& m_app;
     CCelvoDoc& m_doc;
     QSize m_scrollSize;
     QImage m_image;
     bool m_bImageStale = true;
-    std::vector<std::array<std::uint8_t, 2>> m_strokeCells;
+    QImagePixelSink m_imageSink{m_image};
+    CViewOverlay m_overlay;
+    CViewInput m_input{*this};
 };

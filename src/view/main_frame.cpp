@@ -250,6 +250,10 @@ void CMainFrame::HideCaret() {
     m_view->HideCaret();
 }
 
+void CMainFrame::ShowCaret(int boxX, int boxY) {
+    m_view->ShowCaretAt(QPoint(boxX, boxY));
+}
+
 WindowGeometry CMainFrame::MeasureWindow() const {
     // A window not shown yet (a file named on the command line) has its bars laid out only now.
     if (layout())

@@ -55,6 +55,7 @@ public:
     void UpdateScrollSizes() override;
     void InvalidateView() override;
     void HideCaret() override;
+    void ShowCaret(int boxX, int boxY) override;
     WindowGeometry MeasureWindow() const override;
     void MoveWindow(const QRect& outer) override;
 

@@ -637,7 +637,9 @@ private slots:
         CCelvoView& view = *w.Frame().View();
         QCOMPARE(view.DocumentImage(), expected);
 
-        // On the screen, scrolled or not: the same document pixels.
+        // On the screen, scrolled or not: the same document pixels (the clue-entry caret of the
+        // new crossword aside, which inverts its box).
+        view.HideCaret();
         w.Frame().resize(150, 150);
         QApplication::processEvents();
         for (QPoint scroll : {QPoint(0, 0), QPoint(37, 21)}) {

@@ -10,16 +10,6 @@
 
 namespace {
 
-// Rows 1 / none / 2, columns 1 / 1 / none / 1: one Solve settles it.
-std::unique_ptr<CCrossword> SolvableCrossword() {
-    auto cw = MakeBlank(4, 3, 1, 1);
-    SetRowClues(*cw, 0, {{1, 1}});
-    SetRowClues(*cw, 2, {{2, 1}});
-    for (int c : {0, 1, 3})
-        SetColumnClues(*cw, c, {{1, 1}});
-    return cw;
-}
-
 std::string Saved(const TempDir& dir, CCrossword& cw, const std::string& name) {
     const std::string path = dir.File(name);
     EXPECT_TRUE(WriteCrosswordFile(cw, path, nullptr));
@@ -30,14 +20,14 @@ const char* const TOTALS_MESSAGE =
     "Ошибка: Различные суммы чисел для цвета №1.\n Значения: слева - 3, сверху - 2\n";
 
 std::unique_ptr<CCrossword> UnequalTotals() {
-    auto cw = SolvableCrossword();
+    auto cw = FourByThreeCrossword();
     SetColumnClues(*cw, 3, {});
     return cw;
 }
 
 TEST(CliCheck, SaysOkForGoodCluesAndPrintsTheMessageOtherwise) {
     TempDir dir;
-    const CliResult good = Call("check", {Saved(dir, *SolvableCrossword(), "good.nmg")});
+    const CliResult good = Call("check", {Saved(dir, *FourByThreeCrossword(), "good.nmg")});
     EXPECT_EQ(good.code, 0);
     EXPECT_EQ(good.out, "OK\n");
 
@@ -54,7 +44,7 @@ TEST(CliCheck, SaysOkForGoodCluesAndPrintsTheMessageOtherwise) {
 
 TEST(CliSolve, PrintsTheOutcomeAndTheGridAndSavesIt) {
     TempDir dir;
-    const std::string in = Saved(dir, *SolvableCrossword(), "in.nmg");
+    const std::string in = Saved(dir, *FourByThreeCrossword(), "in.nmg");
     const CliResult run = Call("solve", {in, "--grid", "-o", dir.File("out.nmg")});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out, "Кроссворд решён!\nxxx1\nxxxx\n11xx\n");
@@ -67,7 +57,7 @@ TEST(CliSolve, PrintsTheOutcomeAndTheGridAndSavesIt) {
 TEST(CliSolve, FailedSaveSaysWhichFileAndWhyAndFails) {
     TempDir dir;
     const std::string out = dir.File("no/such/folder/out.nmg");
-    const CliResult run = Call("solve", {Saved(dir, *SolvableCrossword(), "in.nmg"), "-o", out});
+    const CliResult run = Call("solve", {Saved(dir, *FourByThreeCrossword(), "in.nmg"), "-o", out});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "Кроссворд решён!\n");
     EXPECT_EQ(run.err, "Ошибка: Не удалось сохранить файл.\nФайл: " + out +
@@ -76,7 +66,7 @@ TEST(CliSolve, FailedSaveSaysWhichFileAndWhyAndFails) {
 
 TEST(CliSolve, StartsFromTheStoredCells) {
     TempDir dir;
-    auto painted = SolvableCrossword();
+    auto painted = FourByThreeCrossword();
     SetRowCells(*painted, 1, "1...");
     const CliResult contradiction = Call("solve", {Saved(dir, *painted, "painted.nmg")});
     EXPECT_EQ(contradiction.code, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,11 @@ struct CheckCase {
     std::function<std::unique_ptr<CCrossword>()> make;
     std::string message; // empty: the clues pass
 };
+
+// CTest and GoogleTest show a case by its name rather than by its bytes.
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const CheckCase CHECK_CASES[] = {
     {"ListPackedAgainstTheGridPasses",

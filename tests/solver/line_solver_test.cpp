@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,35 +14,44 @@
 namespace {
 
 struct LineCase {
+    const char* name;
     std::string cells;
     std::vector<LineRun> runs;
     std::optional<std::string> expected; // nullopt: contradiction
     bool changes;
 };
 
+// Shown as "cells [length:colour ...] -> result", so a failing line reads as its own picture.
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.cells << " [";
+    for (std::size_t i = 0; i < c.runs.size(); ++i)
+        *os << (i ? " " : "") << int(c.runs[i].length) << ':' << int(c.runs[i].color);
+    *os << "] -> " << c.expected.value_or("contradiction");
+}
+
 const LineCase LINE_CASES[] = {
-    {"..........", {{8, 1}}, "..111111..", true},
-    {"..........", {{3, 1}, {2, 1}}, "..........", false},
-    {"..........", {{5, 1}, {4, 1}}, "11111x1111", true},
-    {"..........", {{5, 1}, {4, 2}}, ".1111.222.", true},
-    {".......", {{2, 1}, {2, 2}, {2, 1}}, ".1.2.1.", true},
-    {"..x...", {{3, 1}}, "xxx111", true},
-    {"...2...", {{2, 1}, {2, 2}}, ".1.2.xx", true},
-    {".....", {{3, 1}, {2, 1}}, std::nullopt, false},
-    {"...2......", {{3, 1}, {2, 1}}, std::nullopt, false},
-    {".1......", {{2, 2}, {3, 1}}, std::nullopt, false},
+    {"LongRunFillsItsOverlap", "..........", {{8, 1}}, "..111111..", true},
+    {"ShortRunsSettleNothing", "..........", {{3, 1}, {2, 1}}, "..........", false},
+    {"SameColourRunsNeedTheGapBetween", "..........", {{5, 1}, {4, 1}}, "11111x1111", true},
+    {"DifferentColoursMayTouch", "..........", {{5, 1}, {4, 2}}, ".1111.222.", true},
+    {"OneCellOfSlackSettlesEachRunsMiddle", ".......", {{2, 1}, {2, 2}, {2, 1}}, ".1.2.1.", true},
+    {"CrossPushesTheRunAside", "..x...", {{3, 1}}, "xxx111", true},
+    {"PaintedCellAnchorsItsRun", "...2...", {{2, 1}, {2, 2}}, ".1.2.xx", true},
+    {"RunsThatDoNotFitContradict", ".....", {{3, 1}, {2, 1}}, std::nullopt, false},
+    {"PaintedCellNoRunCanCoverContradicts", "...2......", {{3, 1}, {2, 1}}, std::nullopt, false},
+    {"CellBeforeItsRunCanReachContradicts", ".1......", {{2, 2}, {3, 1}}, std::nullopt, false},
     // A line without numbers becomes crosses, but a painted cell there is a contradiction.
-    {"..x.", {}, "xxxx", true},
-    {"xxxx", {}, "xxxx", false},
-    {".2..", {}, std::nullopt, false},
+    {"LineWithoutNumbersBecomesCrosses", "..x.", {}, "xxxx", true},
+    {"CrossedLineWithoutNumbersStays", "xxxx", {}, "xxxx", false},
+    {"PaintedCellInALineWithoutNumbersContradicts", ".2..", {}, std::nullopt, false},
     // A settled line is left as it is.
-    {"11111x1111", {{5, 1}, {4, 1}}, "11111x1111", false},
+    {"SettledLineIsLeftAlone", "11111x1111", {{5, 1}, {4, 1}}, "11111x1111", false},
     // Every run fills its line exactly; one cell too short contradicts.
-    {"...", {{3, 7}}, "777", true},
-    {"..", {{3, 7}}, std::nullopt, false},
+    {"RunFillsTheLineExactly", "...", {{3, 7}}, "777", true},
+    {"LineOneCellTooShortContradicts", "..", {{3, 7}}, std::nullopt, false},
     // Coloured cells pull the runs before them to the right.
-    {"........1.1", {{1, 1}, {1, 1}}, "xxxxxxxx1x1", true},
-    {".2.1.....", {{1, 2}, {2, 1}}, "x2.1.xxxx", true},
+    {"PaintedCellsPullTheRunsRight", "........1.1", {{1, 1}, {1, 1}}, "xxxxxxxx1x1", true},
+    {"PaintedCellsPinRunsOfTwoColours", ".2.1.....", {{1, 2}, {2, 1}}, "x2.1.xxxx", true},
 };
 
 std::vector<std::uint8_t> Cells(const std::string& text) {
@@ -64,7 +74,8 @@ TEST_P(ExampleLines, FastAndReferenceSolverSettleTheLineAlike) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LineSolver, ExampleLines, testing::ValuesIn(LINE_CASES));
+INSTANTIATE_TEST_SUITE_P(LineSolver, ExampleLines, testing::ValuesIn(LINE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineSolver, ChangedIsNeverCleared) {
     std::vector<std::uint8_t> cells = Cells("..........");

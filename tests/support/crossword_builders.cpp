@@ -82,3 +82,12 @@ void SetRowClues(CCrossword& crossword, int row, std::initializer_list<Run> runs
 void SetColumnClues(CCrossword& crossword, int column, std::initializer_list<Run> runs) {
     SetClues(crossword.m_colClues[column], crossword.m_nTopDepth, runs);
 }
+
+std::unique_ptr<CCrossword> FourByThreeCrossword() {
+    auto cw = MakeBlank(4, 3, 1, 1);
+    SetRowClues(*cw, 0, {{1, 1}});
+    SetRowClues(*cw, 2, {{2, 1}});
+    for (int c : {0, 1, 3})
+        SetColumnClues(*cw, c, {{1, 1}});
+    return cw;
+}

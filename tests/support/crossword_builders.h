@@ -37,3 +37,7 @@ struct Run {
 };
 void SetRowClues(CCrossword& crossword, int row, std::initializer_list<Run> runs);
 void SetColumnClues(CCrossword& crossword, int column, std::initializer_list<Run> runs);
+
+// 4 columns, 3 rows in one colour: rows 1 / none / 2, columns 1 / 1 / none / 1. One Solve settles
+// it, using the empty row and column as changes of its first pass.
+std::unique_ptr<CCrossword> FourByThreeCrossword();

@@ -1,0 +1,100 @@
+#include "celvo_app.h"
+#include "celvo_doc.h"
+#include "celvo_view.h"
+#include "crossword_builders.h"
+#include "crossword_file.h"
+#include "main_frame.h"
+#include "memory_settings_store.h"
+#include "scripted_prompter.h"
+#include "temp_dir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+
+namespace {
+
+// The real window offscreen with a 255 x 255 crossword (clues of depth 20) open, the view
+// scrolled to its start, the stroke mode from `options`.
+struct StrokeWindow {
+    explicit StrokeWindow(const QByteArray& options) {
+        settings.values[QStringLiteral("Options")] = options;
+        app.emplace(prompter, settings);
+        app->InitInstance({});
+        std::mt19937 rng(255);
+        auto cw = FromPicture(RandomPicture(rng, 255, 255, 4, 50), 4, true);
+        const std::string path = dir.File("big.nmg");
+        std::string error;
+        if (!WriteCrosswordFile(*cw, path, &error) ||
+            !app->OpenDocumentFile(QString::fromStdString(path)))
+            qFatal("cannot open the benchmark crossword");
+        app->MainFrame().resize(1200, 900);
+        app->MainFrame().show();
+        QApplication::processEvents();
+    }
+    QWidget* Viewport() const { return app->MainFrame().View()->viewport(); }
+    // The client point of grid cell (column, row), which must be visible.
+    QPoint Cell(int column, int row) const {
+        int x = 0, y = 0;
+        app->Document().m_pCrossword->GetItemPos(column, row, AREA_GRID, x, y);
+        return QPoint(x + 5, y + 5) - app->MainFrame().View()->ScrollPosition();
+    }
+    void Send(QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, point, Viewport()->mapToGlobal(point), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Viewport(), &event);
+    }
+
+    TempDir dir;
+    MemorySettingsStore settings;
+    ScriptedPrompter prompter;
+    std::optional<CCelvoApp> app;
+};
+
+// One mouse move of a left drag from cell (0, 0): the pointer runs out to the grid's far corner,
+// far beyond the window, and back, so the rectangle grows to 255 x 255 cells and shrinks again,
+// each move adding or taking away three columns and three rows.
+void StrokeMoves(benchmark::State& state, const QByteArray& options, bool paint) {
+    StrokeWindow window(options);
+    window.Send(QEvent::MouseButtonPress, window.Cell(0, 0), Qt::LeftButton);
+    int step = 0, direction = 1;
+    for (auto _ : state) {
+        step += direction;
+        if (step == 85 || step == 0)
+            direction = -direction;
+        const int cell = std::min(3 * step, 254);
+        window.Send(QEvent::MouseMove, window.Cell(cell, cell), Qt::LeftButton);
+        if (paint)
+            window.Viewport()->repaint();
+    }
+    window.Send(QEvent::MouseButtonRelease, window.Cell(0, 0), Qt::NoButton);
+    // The anchor lies in every rectangle of the drag: the release must have painted it.
+    if (window.app->Document().m_pCrossword->m_cells[0][0] != window.app->m_curColor)
+        state.SkipWithError("the drag painted nothing");
+}
+
+void RectangleAtOnce(benchmark::State& state) {
+    StrokeMoves(state, QByteArray("\1\0\1\1", 4), false);
+}
+void RectangleAtOnceWithRepaint(benchmark::State& state) {
+    StrokeMoves(state, QByteArray("\1\0\1\1", 4), true);
+}
+
+} // namespace
+
+BENCHMARK(RectangleAtOnce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RectangleAtOnceWithRepaint)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

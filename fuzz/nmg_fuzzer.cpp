@@ -1,0 +1,188 @@
+// Any byte string as a .nmg file image: the reader, then what opening a file leads to (the clue
+// check, the Solve command's propagation) and a bounded all-solutions search. Besides crashes and
+// sanitizer reports it checks what must always hold: a loaded crossword saves to an image that
+// loads back the same, every grid reported solved matches its clues, and on small grids the
+// search engine does exactly what the plain recursive search does.
+
+#include "crossword.h"
+#include "crossword_file.h"
+#include "fuzz_support.h"
+#include "reference_search.h"
+#include "search_recorder.h"
+#include "solution_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+namespace {
+
+// Searching is exponential at worst, so only small grids are searched, for a few solutions, and a
+// watchdog stops a search that still runs too long. The smallest are searched twice, by the engine
+// and by the plain recursive search it must match step for step.
+constexpr int SEARCH_MAX_CELLS = 400;
+constexpr int COMPARED_MAX_CELLS = 100;
+constexpr auto SEARCH_TIME_BUDGET = std::chrono::seconds(2);
+// Two solutions, the second saved first, then a stop at the third: every answer is given.
+const std::vector<SolutionAnswer> SEARCH_ANSWERS = {SolutionAnswer::Next, SolutionAnswer::Save,
+                                                    SolutionAnswer::Next, SolutionAnswer::Stop};
+
+// Records what the window would see and checks every grid it is shown.
+class CCheckedRecorder : public CSearchRecorder {
+public:
+    CCheckedRecorder() { script = SEARCH_ANSWERS; }
+    void ShowSolution(const CCrossword& solution) override {
+        RequireMatchesClues(solution, "a solution the search shows matches the clues");
+        CSearchRecorder::ShowSolution(solution);
+    }
+};
+
+struct SearchRun {
+    CCheckedRecorder recorder;
+    SearchResult result;
+};
+
+template <typename Search> std::unique_ptr<SearchRun> RunWithBudget(const CCrossword& crossword) {
+    auto run = std::make_unique<SearchRun>();
+    Search search(crossword);
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!done.wait_for(lock, SEARCH_TIME_BUDGET, [&] { return finished; }))
+            search.RequestStop();
+    });
+    run->result = search.FindAllSolutions(run->recorder);
+    {
+        std::lock_guard lock(mutex);
+        finished = true;
+    }
+    done.notify_one();
+    watchdog.join();
+    return run;
+}
+
+void RequireSaveLoadsBack(CCrossword& crossword) {
+    const std::vector<std::uint8_t> saved = SerializeCrossword(crossword);
+    auto reloaded = MakeEmptyCrossword();
+    FuzzRequire(ParseCrosswordImage(saved, *reloaded), "a saved crossword loads");
+    FuzzRequire(SerializeCrossword(*reloaded) == saved, "a saved crossword loads back the same");
+}
+
+SearchOutcome ExpectedOutcome(const SolveResult& first) {
+    switch (first.code) {
+    case SolveResult::CLUES_FAILED:
+        return SearchOutcome::ClueFault;
+    case SolveResult::CONTRADICTION:
+        return SearchOutcome::Contradiction;
+    case SolveResult::SOLVED:
+        return SearchOutcome::SolvedByPropagation;
+    default:
+        return SearchOutcome::Finished; // any outcome of the branching steps
+    }
+}
+
+void Search(const CCrossword& crossword, const SolveResult& first) {
+    const auto engine = RunWithBudget<CSolutionSearch>(crossword);
+    const SearchOutcome outcome = engine->result.outcome;
+    const SearchOutcome expected = ExpectedOutcome(first);
+    if (expected != SearchOutcome::Finished)
+        FuzzRequire(outcome == expected, "the search starts as the Solve command ends");
+    else
+        FuzzRequire(outcome == SearchOutcome::Finished ||
+                        outcome == SearchOutcome::StoppedInDialog ||
+                        outcome == SearchOutcome::StoppedByRequest,
+                    "a stuck start leads to the branching steps");
+
+    if (int(crossword.m_nCols) * crossword.m_nRows > COMPARED_MAX_CELLS ||
+        outcome == SearchOutcome::StoppedByRequest)
+        return;
+    const auto reference = RunWithBudget<CReferenceSearch>(crossword);
+    if (reference->result.outcome == SearchOutcome::StoppedByRequest)
+        return;
+    FuzzRequire(engine->recorder.events == reference->recorder.events,
+                "the engine makes the calls the plain search makes");
+    FuzzRequire(engine->recorder.shown == reference->recorder.shown,
+                "the engine shows the solutions of the plain search in its order");
+    FuzzRequire(outcome == reference->result.outcome &&
+                    engine->result.solutions == reference->result.solutions,
+                "the engine ends as the plain search ends");
+}
+
+// Makes a mutated image one the reader takes: signature, colour count, non-zero sizes, the length
+// the header announces and cell bytes the file can hold. Clue bytes stay as mutated, for the clue
+// check to judge.
+std::size_t RepairImage(std::uint8_t* data, std::size_t size, std::size_t maxSize) {
+    if (maxSize < NMG_HEADER_SIZE)
+        return size;
+    if (size < NMG_HEADER_SIZE) {
+        std::fill(data + size, data + NMG_HEADER_SIZE, 0);
+        size = NMG_HEADER_SIZE;
+    }
+    std::copy_n("CELVO", 5, data);
+    if (data[5] < 2 || data[5] > MAX_COLORS)
+        data[5] = std::uint8_t(2 + data[5] % (MAX_COLORS - 1));
+    data[70] = std::max<std::uint8_t>(data[70], 1);
+    data[71] = std::max<std::uint8_t>(data[71], 1);
+    const std::size_t w = data[70], h = data[71], left = data[72], top = data[73];
+    const std::size_t cellsAt = NMG_HEADER_SIZE + 2 * w * top + 2 * h * left;
+    const std::size_t end = cellsAt + (data[74] == 0 ? w * h : 0);
+    if (end > maxSize)
+        return size;
+    if (size < end) {
+        std::fill(data + size, data + end, 0);
+        size = end;
+    }
+    for (std::size_t i = cellsAt; data[74] == 0 && i < end; ++i)
+        if (data[i] >= MAX_COLORS && data[i] != CELL_CROSS)
+            data[i] = std::uint8_t(data[i] % data[5]);
+    return size;
+}
+
+} // namespace
+
+// Most mutations of a valid image break its header, so three in four mutated images are repaired
+// to reach the checks behind the reader; the rest stay as they are, so the refusals stay covered.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned int seed) {
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    return seed % 4 == 0 ? size : RepairImage(data, size, maxSize);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::uint8_t> bytes(data, data + size);
+    auto crossword = MakeEmptyCrossword();
+    if (!ParseCrosswordImage(bytes, *crossword))
+        return 0;
+    RequireSaveLoadsBack(*crossword);
+
+    // Opening the file: the clue check, then the Solve command from the stored cells.
+    CSilentSink sink;
+    auto opened = crossword->MakeCopy();
+    if (opened->CheckClues(false, sink)) {
+        const SolveResult solved = opened->Propagate();
+        if (solved.code == SolveResult::SOLVED)
+            RequireMatchesClues(*opened, "a grid the Solve command calls solved matches the clues");
+    }
+
+    // The search starts from its own copy with the marks cleared.
+    auto start = crossword->MakeCopy();
+    const SolveResult first = start->CheckAndPropagate(true, sink);
+    if (int(crossword->m_nCols) * crossword->m_nRows <= SEARCH_MAX_CELLS)
+        Search(*crossword, first);
+
+    // The clues calculated back from whatever picture the file holds.
+    crossword->CalcClues();
+    crossword->CheckClues(false, sink);
+    RequireSaveLoadsBack(*crossword);
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The folder a seed generator writes into, named as its one command-line argument.
+class CSeedFolder {
+public:
+    // False, with the usage on stderr, unless the command line names exactly one folder.
+    bool Open(int argc, char** argv);
+    // Writes one seed file; a failure is remembered for ExitCode.
+    void Write(const std::string& name, const std::vector<std::uint8_t>& bytes);
+    // 0 when every seed was written, 1 (with a message on stderr) otherwise.
+    int ExitCode() const;
+
+private:
+    std::string m_path;
+    bool m_failed = false;
+};

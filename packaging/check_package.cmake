@@ -1,0 +1,31 @@
+# Builds the Debian package into a scratch folder and checks that it holds the programs and the
+# desktop files and declares what they need.
+# Arguments: CPACK, CPACK_CONFIG, WORK (scratch folder), DPKG_DEB, WITH_WINDOW (1 when the window is built).
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${CPACK} -G DEB --config ${CPACK_CONFIG} -B ${WORK}
+    RESULT_VARIABLE failed OUTPUT_VARIABLE log ERROR_VARIABLE log)
+file(GLOB package ${WORK}/celvo_*.deb)
+if(failed OR NOT package)
+    message(FATAL_ERROR "cpack -G DEB failed:\n${log}")
+endif()
+
+execute_process(COMMAND ${DPKG_DEB} -f ${package} Depends OUTPUT_VARIABLE depends)
+execute_process(COMMAND ${DPKG_DEB} -c ${package} OUTPUT_VARIABLE contents)
+set(needed xdg-utils libc6 libstdc\\+\\+6)
+set(files ./usr/bin/celvo-cli ./usr/share/mime/packages/celvo.xml
+    ./usr/share/icons/hicolor/48x48/apps/celvo.png)
+if(WITH_WINDOW)
+    list(APPEND needed libqt6widgets6 qt6-qpa-plugins)
+    list(APPEND files ./usr/bin/celvo ./usr/share/applications/org.celvo.Celvo.desktop)
+endif()
+foreach(name IN LISTS needed)
+    if(NOT depends MATCHES "(^|, )${name}( |,|\n|$)")
+        message(FATAL_ERROR "the package does not depend on ${name}: ${depends}")
+    endif()
+endforeach()
+foreach(path IN LISTS files)
+    string(FIND "${contents}" " ${path}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the package lacks ${path}:\n${contents}")
+    endif()
+endforeach()

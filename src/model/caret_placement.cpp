@@ -1,0 +1,26 @@
+#include "caret_placement.h"
+
+#include "crossword_layout.h"
+
+bool LocateCaret(const CCrossword& crossword, int& area, std::uint8_t& x, std::uint8_t& y,
+                 int& boxX, int& boxY) {
+    if (area == AREA_TOP && y > crossword.m_nTopDepth - 1)
+        y = std::uint8_t(crossword.m_nTopDepth - 1);
+    if (area == AREA_LEFT && x > crossword.m_nLeftDepth - 1)
+        x = std::uint8_t(crossword.m_nLeftDepth - 1);
+    if (!crossword.GetItemPos(x, y, area, boxX, boxY)) {
+        area = AREA_NONE;
+        return false;
+    }
+    return true;
+}
+
+int ScrollToShowBox(int boxPos, int scrollPos, int clientSize) {
+    const int clientPos = boxPos - scrollPos;
+    if (clientPos < 0)
+        return scrollPos + clientPos;
+    if (clientPos + CARET_SIZE > clientSize)
+        return scrollPos +
+               (clientSize < CARET_SIZE ? clientPos : clientPos + CARET_SIZE - clientSize);
+    return scrollPos;
+}

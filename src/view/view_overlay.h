@@ -1,0 +1,53 @@
+#pragma once
+
+#include "crossword_layout.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
+
+#include <functional>
+
+#include <optional>
+
+class QPainter;
+class QWidget;
+
+// What the view draws over the crossword's picture by inverting the pixels under it: the
+// clue-entry caret, an 11 x 11 block that blinks, and the dotted outline of a stroke rectangle
+// that is painted on release. Both are kept in document pixels, so scrolling moves them with the
+// picture. The overlay asks `target` to repaint the pixels it changes.
+class CViewOverlay : public QObject {
+    Q_OBJECT
+public:
+    // `target` is the widget painted in client pixels; `scrollPosition` is read at each change.
+    CViewOverlay(QWidget& target, std::function<QPoint()> scrollPosition);
+
+    // Shows the caret with its top-left pixel at document point `topLeft`, lit at once.
+    void ShowCaret(QPoint topLeft);
+    void HideCaret();
+    bool IsCaretShown() const { return m_caret.has_value(); }
+    // The caret's place while shown (also when it is in the dark phase of its blink).
+    std::optional<QPoint> CaretPosition() const { return m_caret; }
+    bool IsCaretLit() const { return m_caret && m_bCaretLit; }
+
+    // The stroke rectangle's outline in document pixels, right and bottom exclusive; null: none.
+    void SetFocusRect(const PixelRect* rect);
+    std::optional<QRect> FocusRect() const { return m_focusRect; }
+
+    // Inverts the overlay's pixels; called at the end of the target's paint event.
+    void Paint(QPainter& painter) const;
+
+private:
+    void UpdateDocumentRect(const QRect& rect);
+    void UpdateOutline(const QRect& rect);
+    void Blink();
+
+    QWidget& m_target;
+    std::function<QPoint()> m_scrollPosition;
+    std::optional<QPoint> m_caret;
+    bool m_bCaretLit = false;
+    QTimer m_blinkTimer;
+    std::optional<QRect> m_focusRect;
+};

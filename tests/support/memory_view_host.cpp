@@ -1,0 +1,46 @@
+#include "memory_view_host.h"
+
+#include "crossword_painter.h"
+
+namespace {
+
+RgbImage PaintAll(CCrossword& crossword) {
+    const PixelSize size = ScrollSize(&crossword);
+    RgbImage image(size.width, size.height, VIEW_BACKGROUND);
+    PaintCrossword(crossword, image, true);
+    return image;
+}
+
+} // namespace
+
+MemoryViewHost::MemoryViewHost(std::unique_ptr<CCrossword> cw)
+    : crossword(std::move(cw)), picture(PaintAll(*crossword)), screen(picture) {}
+
+void MemoryViewHost::GetCaretItem(int& area, std::uint8_t& x, std::uint8_t& y) const {
+    area = caretArea;
+    x = caretX;
+    y = caretY;
+}
+
+void MemoryViewHost::SetCaretItem(int area, std::uint8_t x, std::uint8_t y) {
+    caretArea = area;
+    caretX = x;
+    caretY = y;
+}
+
+void MemoryViewHost::ShowChanged(std::span<const PixelRect> rects) {
+    for (const PixelRect& rect : rects) {
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left; x < rect.right; ++x)
+                screen.SetPixel(x, y, picture.Pixel(x, y));
+        }
+    }
+}
+
+void MemoryViewHost::ShowFocusRect(const PixelRect* rect) {
+    focusRect = rect ? std::optional<PixelRect>(*rect) : std::nullopt;
+}
+
+RgbImage MemoryViewHost::FreshPicture() const {
+    return PaintAll(*crossword);
+}
