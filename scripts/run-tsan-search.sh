@@ -6,8 +6,7 @@ cd "$(dirname "$0")/.."
 runs="${1:-20}"
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCELVO_BUILD_GUI=ON \
-    -DCELVO_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="-fsanitize=thread" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
+    -DCELVO_BUILD_BENCH=OFF -DCELVO_SANITIZE=thread >/dev/null
 cmake --build build-tsan -j6 --target search_runner_tests search_quit_test
 
 export QT_QPA_PLATFORM=offscreen
