@@ -3,62 +3,13 @@
 // a byte, each row padded to 4 bytes), chosen to reach padding, colour compaction and the picture
 // that is all background.
 
+#include "bmp_builders.h"
 #include "seed_folder.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace {
 
-constexpr std::uint32_t HEADERS_SIZE = 118;
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(std::uint8_t(v));
-    out.push_back(std::uint8_t(v >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-// `rows` from the top, one hexadecimal digit (a palette index) per pixel.
 std::vector<std::uint8_t> Picture(const std::vector<std::string>& rows) {
-    const std::uint32_t width = std::uint32_t(rows[0].size());
-    const std::uint32_t height = std::uint32_t(rows.size());
-    const std::uint32_t stride = 4 * ((width + 7) / 8);
-    const std::uint32_t fileSize = HEADERS_SIZE + height * stride;
-    std::vector<std::uint8_t> out;
-    out.push_back('B');
-    out.push_back('M');
-    Put32(out, fileSize);
-    Put32(out, 0);
-    Put32(out, HEADERS_SIZE);
-    Put32(out, 40);
-    Put32(out, width);
-    Put32(out, height);
-    Put16(out, 1);
-    Put16(out, 4);
-    Put32(out, 0);
-    Put32(out, fileSize - HEADERS_SIZE);
-    for (int i = 0; i < 4; ++i)
-        Put32(out, 0);
-    for (std::uint32_t i = 0; i < 16; ++i) { // blue, green, red, reserved
-        out.push_back(std::uint8_t(17 * i));
-        out.push_back(std::uint8_t(255 - 13 * i));
-        out.push_back(std::uint8_t(40 * i));
-        out.push_back(0);
-    }
-    for (std::uint32_t r = height; r-- > 0;) {
-        std::vector<std::uint8_t> row(stride, 0);
-        for (std::uint32_t c = 0; c < width; ++c) {
-            const std::uint8_t p = std::uint8_t(std::stoi(rows[r].substr(c, 1), nullptr, 16));
-            row[c / 2] |= c % 2 == 0 ? std::uint8_t(p << 4) : p;
-        }
-        out.insert(out.end(), row.begin(), row.end());
-    }
-    return out;
+    return FourBitBmp(rows, BmpTestPalette());
 }
 
 } // namespace

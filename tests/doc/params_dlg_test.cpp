@@ -2,6 +2,7 @@
 #include "crossword_params_dlg.h"
 #include "memory_settings_store.h"
 #include "number_field.h"
+#include "qt_bytes.h"
 #include "resize_crossword.h"
 #include "scripted_prompter.h"
 #include "widget_lookup.h"
@@ -11,13 +12,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray bytes;
-    for (int value : values)
-        bytes.append(char(value));
-    return bytes;
-}
 
 struct Fixture {
     MemorySettingsStore settings;

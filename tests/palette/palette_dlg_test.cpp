@@ -5,6 +5,7 @@
 #include "memory_settings_store.h"
 #include "number_field.h"
 #include "palette_dlg.h"
+#include "qt_bytes.h"
 #include "qt_colors.h"
 #include "scripted_prompter.h"
 #include "widget_lookup.h"
@@ -13,13 +14,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray bytes;
-    for (int value : values)
-        bytes.append(char(value));
-    return bytes;
-}
 
 const COLORREF WHITE = MakeRgb(255, 255, 255);
 const COLORREF SURROUND = MakeRgb(10, 20, 30);

@@ -1,3 +1,4 @@
+#include "qt_bytes.h"
 #include "settings_dlg.h"
 
 #include "memory_settings_store.h"
@@ -18,13 +19,6 @@ const QString FILL_AT_ONCE = QStringLiteral("Закрашивать сразу")
 const QString FIT_WINDOW = QStringLiteral("Менять размер окна при открытии файла");
 const QString OK = QStringLiteral("OK");
 const QString CANCEL = QStringLiteral("Отмена");
-
-QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray bytes;
-    for (int value : values)
-        bytes.append(char(value));
-    return bytes;
-}
 
 bool HasGroupBox(const QWidget* window, const QString& title) {
     for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {

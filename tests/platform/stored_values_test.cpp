@@ -1,6 +1,7 @@
 #include "app_options.h"
 #include "default_palette.h"
 #include "default_size.h"
+#include "qt_bytes.h"
 #include "qt_settings_store.h"
 #include "recent_files.h"
 
@@ -9,16 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray bytes;
-    for (int value : values)
-        bytes.append(char(value));
-    return bytes;
-}
-
-} // namespace
+namespace {} // namespace
 
 class StoredValuesTest : public QObject {
     Q_OBJECT

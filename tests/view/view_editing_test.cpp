@@ -9,6 +9,7 @@
 #include "main_frame.h"
 #include "memory_settings_store.h"
 #include "qimage_pixel_sink.h"
+#include "qt_bytes.h"
 #include "scripted_prompter.h"
 #include "settings_dlg.h"
 #include "temp_dir.h"
@@ -33,13 +34,6 @@ struct Cell {
     int column;
     int row;
 };
-
-QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray bytes;
-    for (int value : values)
-        bytes.append(char(value));
-    return bytes;
-}
 
 // A running window over scripted collaborators, shown offscreen, driven by mouse and keys on
 // its view.
