@@ -5,6 +5,7 @@
 #include "crossword_file.h"
 #include "main_frame.h"
 #include "memory_settings_store.h"
+#include "qt_bytes.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
 
@@ -17,7 +18,7 @@
 // window fitting off so nothing moves.
 struct TestWindow {
     TestWindow() {
-        settings.values[QStringLiteral("Options")] = QByteArray("\1\0\1\0", 4);
+        settings.values[QStringLiteral("Options")] = Bytes({1, 0, 1, 0});
         app.emplace(prompter, settings);
         app->InitInstance({});
         Frame().show();
