@@ -131,6 +131,26 @@ private slots:
                                                  "hide", "show", "ask", "end"}));
     }
 
+    // A solution dialog runs its own modal loop on the window's thread while the worker waits;
+    // the hand-over must neither run anything inside it nor lose what comes after it.
+    void ASolutionDialogsOwnLoopDoesNotDisturbTheHandOver() {
+        ScriptedSearchWindow window;
+        int loops = 0;
+        window.recorder.onAsk = [&](std::size_t) {
+            QEventLoop dialogLoop;
+            QTimer::singleShot(2, &dialogLoop, &QEventLoop::quit);
+            dialogLoop.exec();
+            ++loops;
+        };
+        CSearchRecorder direct;
+        CSolutionSearch(*CheckerboardBlocks(1, 3)).FindAllSolutions(direct);
+        CSearchRunner runner(window);
+        runner.Run(*CheckerboardBlocks(1, 3));
+        QCOMPARE(loops, 8);
+        QCOMPARE(window.recorder.events, direct.events);
+        ExpectCleanHandOver(window);
+    }
+
     // The user stops in the progress display while a search of 2^20 solutions goes on: nothing
     // more is shown, no final message comes, and the search ends.
     void StopInTheProgressDisplayEndsTheSearchSilently() {
