@@ -25,6 +25,9 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 const QStringList EDITOR_LAYOUT = {"&Закончить редактирование", "&Рассчитать числа",
@@ -147,7 +150,46 @@ std::string WriteValid(const TempDir& dir, const std::string& name = "valid.nmg"
     return WriteFile(dir, name, *crossword);
 }
 
+// Drops `path` on the window as the desktop would.
+void DropFile(CMainFrame& frame, const std::string& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &enter);
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &drop);
+}
+
+// Every file written from here on fails after `bytes`, as on a full disk, until it goes out of
+// scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit small = m_old;
+        small.rlim_cur = bytes;
+        // The write then fails with EFBIG instead of the signal ending the process.
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+};
+
+// The ways a user can leave the crossword being worked on.
+enum class Leave { New, Open, RecentFile, DroppedFile, Exit, CloseWindow };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Leave)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -619,6 +661,119 @@ private slots:
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&w.Frame(), &drop);
         QCOMPARE(w.Title(), QStringLiteral("drop.nmg - Celvo"));
+    }
+
+    void EveryWayOfLeavingUnsavedWorkAsksFirst_data() {
+        QTest::addColumn<Leave>("leave");
+        QTest::newRow("New") << Leave::New;
+        QTest::newRow("Open") << Leave::Open;
+        QTest::newRow("recent file") << Leave::RecentFile;
+        QTest::newRow("dropped file") << Leave::DroppedFile;
+        QTest::newRow("File > Exit") << Leave::Exit;
+        QTest::newRow("closing the window") << Leave::CloseWindow;
+    }
+
+    // Cancel, and Yes with a save that fails, keep the crossword, its unsaved changes and the
+    // window; No goes ahead.
+    void EveryWayOfLeavingUnsavedWorkAsksFirst() {
+        QFETCH(Leave, leave);
+        TempDir dir;
+        Window w;
+        const QString other = QString::fromStdString(WriteValid(dir, "other.nmg"));
+        w.settings.SetRecentFiles({other});
+        w.New(4, 3, 1, 1);
+        w.Frame().RefreshCommandStates(); // as the File menu does when it opens
+        SetRowCells(*w.Doc().m_pCrossword, 0, "1..1");
+        w.Doc().MarkModified(true);
+        const CCrossword* before = w.Doc().m_pCrossword.get();
+        const QString title = w.Title();
+        const QString question = SaveChangesQuestion(QStringLiteral("Безымянный"));
+        auto leaveNow = [&] {
+            switch (leave) {
+            case Leave::New:
+                w.Trigger(ID_FILE_NEW);
+                break;
+            case Leave::Open:
+                w.prompter.AnswerOpenFile(other);
+                w.Trigger(ID_FILE_OPEN);
+                break;
+            case Leave::RecentFile:
+                w.Trigger(ID_FILE_MRU_FIRST);
+                break;
+            case Leave::DroppedFile:
+                DropFile(w.Frame(), other.toStdString());
+                break;
+            case Leave::Exit:
+                w.Trigger(ID_APP_EXIT);
+                break;
+            case Leave::CloseWindow:
+                w.Frame().close();
+                break;
+            }
+        };
+        auto kept = [&] {
+            return w.Doc().m_pCrossword.get() == before && w.Doc().IsModified() &&
+                   w.Title() == title && w.Frame().isVisible();
+        };
+
+        w.prompter.AnswerMessage(PromptAnswer::Cancel);
+        leaveNow();
+        QVERIFY(kept());
+        QCOMPARE(w.prompter.messageTexts(), QStringList{question});
+        QCOMPARE(w.prompter.messages[0].buttons, PromptButtons::YesNoCancel);
+
+        w.prompter.AnswerMessage(PromptAnswer::Yes);
+        w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("missing/folder/kept.nmg")));
+        leaveNow();
+        QVERIFY(kept());
+        QCOMPARE(w.prompter.messages.size(), std::size_t(3));
+        QVERIFY(w.prompter.messages[2].text.contains(QStringLiteral("Не удалось сохранить файл")));
+
+        w.prompter.AnswerMessage(PromptAnswer::No);
+        if (leave == Leave::New)
+            AnswerNew(w.prompter, 6, 5, 1, 1);
+        leaveNow();
+        QCOMPARE(w.prompter.messages.size(), std::size_t(4));
+        QCOMPARE(w.prompter.messages[3].text, question);
+        QCOMPARE(w.prompter.unscripted, 0);
+        switch (leave) {
+        case Leave::New:
+            QCOMPARE(w.Doc().m_pCrossword->m_nCols, 6);
+            break;
+        case Leave::Exit:
+        case Leave::CloseWindow:
+            QVERIFY(!w.Frame().isVisible());
+            break;
+        default:
+            QCOMPARE(w.Title(), QStringLiteral("other.nmg - Celvo"));
+        }
+    }
+
+    void AFailedSaveOverAFileKeepsTheOldFileWhole() {
+        TempDir dir;
+        Window w;
+        const std::string path = WriteValid(dir);
+        const std::vector<std::uint8_t> old = ReadBytes(path);
+        QVERIFY(w.Open(path));
+        SetRowCells(*w.Doc().m_pCrossword, 0, "x.x.");
+        w.Doc().MarkModified(true);
+        {
+            const FileSizeLimit limit(16);
+            QTest::keyClick(&w.Frame(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(w.prompter.messages.size(), std::size_t(1));
+        QVERIFY(w.prompter.messages[0].text.contains(QStringLiteral("Не удалось сохранить файл")));
+        QVERIFY(w.prompter.messages[0].text.contains(QString::fromStdString(path)));
+        QVERIFY(w.Doc().IsModified());
+        QCOMPARE(w.Title(), QStringLiteral("valid.nmg * - Celvo"));
+        QCOMPARE(ReadBytes(path), old);
+        QCOMPARE(dir.Entries(), std::vector<std::string>{"valid.nmg"});
+
+        // Once the disk takes it again, Save writes the same file.
+        QTest::keyClick(&w.Frame(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!w.Doc().IsModified());
+        QVERIFY(ReadBytes(path) != old);
+        QVERIFY(w.prompter.saveFilters.isEmpty());
     }
 
     void ViewShowsExactlyWhatThePainterPaints() {
