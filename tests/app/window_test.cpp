@@ -4,6 +4,7 @@
 #include "command_ids.h"
 #include "crossword_builders.h"
 #include "crossword_file.h"
+#include "crossword_layout.h"
 #include "crossword_painter.h"
 #include "crossword_params_dlg.h"
 #include "main_frame.h"
@@ -12,6 +13,7 @@
 #include "palette_dlg.h"
 #include "qimage_pixel_sink.h"
 #include "qt_colors.h"
+#include "resize_crossword.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
 
@@ -774,6 +776,75 @@ private slots:
         QVERIFY(!w.Doc().IsModified());
         QVERIFY(ReadBytes(path) != old);
         QVERIFY(w.prompter.saveFilters.isEmpty());
+    }
+
+    // 255 x 255 with 128 numbers to a line: the view shows all of it, out to the far corner, and
+    // Change size takes it down and back up again.
+    void LargestCrosswordIsShownWholeAndResizesBothWays() {
+        TempDir dir;
+        Window w(false);
+        auto largest = LargestGridPicture();
+        largest->CalcClues();
+        QVERIFY(w.Open(WriteFile(dir, "largest.nmg", *largest)));
+        QVERIFY(w.prompter.messages.empty());
+        CCelvoView& view = *w.Frame().View();
+        auto expectShown = [&](CCrossword& crossword) {
+            const PixelSize size = ScrollSize(&crossword);
+            QImage expected(size.width, size.height, QImage::Format_RGB32);
+            expected.fill(ToQColor(VIEW_BACKGROUND));
+            QImagePixelSink sink(expected);
+            PaintCrossword(crossword, sink, true);
+            QCOMPARE(view.DocumentImage(), expected);
+            QApplication::processEvents();
+            view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+            view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+            const QImage shown =
+                view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect corner(QPoint(size.width - shown.width(), size.height - shown.height()),
+                               shown.size());
+            QCOMPARE(view.ScrollPosition(), corner.topLeft());
+            QCOMPARE(shown, expected.copy(corner));
+        };
+        expectShown(*largest);
+
+        // Down: the top left cells and the numbers nearest the grid stay.
+        AnswerParams(w.prompter, 7, 6, 3, 2);
+        w.Trigger(ID_EDIT_CHANGE_SIZE);
+        CCrossword& small = *w.Doc().m_pCrossword;
+        QCOMPARE(small.m_nCols, 7);
+        QCOMPARE(small.m_nLeftDepth, 3);
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 7; ++c)
+                QCOMPARE(small.m_cells[r][c], largest->m_cells[r][c]);
+            for (int slot = 0; slot < 3; ++slot)
+                QCOMPARE(small.m_rowClues[r][slot], largest->m_rowClues[r][125 + slot]);
+        }
+        for (int c = 0; c < 7; ++c)
+            for (int slot = 0; slot < 2; ++slot)
+                QCOMPARE(small.m_colClues[c][slot], largest->m_colClues[c][126 + slot]);
+        QCOMPARE(view.ScrollSize(), QSize(ScrollSize(&small).width, ScrollSize(&small).height));
+        QVERIFY(w.Doc().IsModified());
+
+        // And up again: what the small one has, at the grid end; empty slots and cells beyond.
+        const std::unique_ptr<CCrossword> before = ResizeCrossword(small, 7, 6, 3, 2);
+        AnswerParams(w.prompter, 255, 255, 128, 128);
+        w.Trigger(ID_EDIT_CHANGE_SIZE);
+        CCrossword& large = *w.Doc().m_pCrossword;
+        QCOMPARE(large.m_nRows, 255);
+        QCOMPARE(large.m_nTopDepth, 128);
+        for (int r = 0; r < 255; ++r) {
+            for (int c = 0; c < 255; ++c)
+                QCOMPARE(large.m_cells[r][c], r < 6 && c < 7 ? before->m_cells[r][c] : CELL_EMPTY);
+            for (int slot = 0; slot < 128; ++slot)
+                QCOMPARE(large.m_rowClues[r][slot],
+                         r < 6 && slot >= 125 ? before->m_rowClues[r][slot - 125] : ClueEntry{});
+        }
+        for (int c = 0; c < 255; ++c)
+            for (int slot = 0; slot < 128; ++slot)
+                QCOMPARE(large.m_colClues[c][slot],
+                         c < 7 && slot >= 126 ? before->m_colClues[c][slot - 126] : ClueEntry{});
+        expectShown(large);
+        QCOMPARE(w.prompter.unscripted, 0);
     }
 
     void ViewShowsExactlyWhatThePainterPaints() {
