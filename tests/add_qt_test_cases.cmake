@@ -3,11 +3,9 @@
 # and the cases run in parallel.
 # Arguments: PROGRAM, PREFIX, OUTPUT (the CTest file), TIMEOUT (seconds per case).
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# The exit code is not checked: a sanitizer report at exit must fail the tests, not the build.
 execute_process(COMMAND ${PROGRAM} -functions
-    RESULT_VARIABLE failed OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
-if(failed)
-    message(FATAL_ERROR "${PROGRAM} -functions failed (${failed}):\n${listing}${errors}")
-endif()
+    RESULT_VARIABLE result OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
 string(REPLACE "\n" ";" lines "${listing}")
 set(script "")
 foreach(line IN LISTS lines)
@@ -20,6 +18,6 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 if(script STREQUAL "")
-    message(FATAL_ERROR "${PROGRAM} lists no test functions:\n${listing}")
+    message(FATAL_ERROR "${PROGRAM} lists no test functions (${result}):\n${listing}${errors}")
 endif()
 file(WRITE ${OUTPUT} "${script}")
