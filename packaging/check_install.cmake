@@ -1,6 +1,8 @@
 # Installs the build into a scratch prefix and checks that every file lands where the desktop looks
-# for it, and that the installed command line program runs.
-# Arguments: BUILD_DIR, PREFIX, APP_ID, WITH_WINDOW and WITH_HELP (1 when those are part of it).
+# for it, that the installed programs run and open a crossword given on their command line, and
+# that F1 finds the installed help.
+# Arguments: BUILD_DIR, PREFIX, APP_ID, WITH_WINDOW and WITH_HELP (1 when those are part of it),
+# HELP_LOOKUP (the program that prints the help page F1 finds from a bin/ folder; may be empty).
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
     RESULT_VARIABLE failed OUTPUT_QUIET)
@@ -33,4 +35,35 @@ execute_process(COMMAND ${PREFIX}/bin/celvo-cli info ${PREFIX}/share/celvo/examp
     RESULT_VARIABLE failed OUTPUT_VARIABLE info)
 if(failed)
     message(FATAL_ERROR "the installed celvo-cli does not read the installed example: ${info}")
+endif()
+
+if(WITH_WINDOW)
+    # The window opens a crossword given on its command line, and refuses what is none, without
+    # showing anything (the hidden --check-open).
+    set(ENV{QT_QPA_PLATFORM} offscreen)
+    set(example ${PREFIX}/share/celvo/examples/tulips.nmg)
+    execute_process(COMMAND ${PREFIX}/bin/celvo --check-open ${example}
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the installed celvo does not open ${example} (${result}): ${out}")
+    endif()
+    set(refused ${PREFIX}/share/mime/packages/celvo.xml)
+    execute_process(COMMAND ${PREFIX}/bin/celvo --check-open ${refused}
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT result EQUAL 1 OR NOT out MATCHES "Неверный формат файла")
+        message(FATAL_ERROR "the installed celvo does not refuse ${refused} (${result}): ${out}")
+    endif()
+endif()
+
+if(WITH_HELP AND HELP_LOOKUP)
+    execute_process(COMMAND ${HELP_LOOKUP} ${PREFIX}/bin
+        RESULT_VARIABLE result OUTPUT_VARIABLE page OUTPUT_STRIP_TRAILING_WHITESPACE)
+    file(REAL_PATH ${PREFIX}/share/celvo/help/celvo.html installed)
+    if(result OR NOT EXISTS "${page}")
+        message(FATAL_ERROR "F1 of the installed celvo finds no help (${result}): ${page}")
+    endif()
+    file(REAL_PATH ${page} found)
+    if(NOT found STREQUAL installed)
+        message(FATAL_ERROR "F1 of the installed celvo opens ${page}, not ${installed}")
+    endif()
 endif()

@@ -1,5 +1,5 @@
 # Builds the Debian package into a scratch folder and checks that it holds the programs and the
-# desktop files and declares what they need.
+# desktop files and declares what they need, and that its window opens a crossword.
 # Arguments: CPACK, CPACK_CONFIG, WORK (scratch folder), DPKG_DEB, WITH_WINDOW (1 when the window is built).
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} -G DEB --config ${CPACK_CONFIG} -B ${WORK}
@@ -29,3 +29,20 @@ foreach(path IN LISTS files)
         message(FATAL_ERROR "the package lacks ${path}:\n${contents}")
     endif()
 endforeach()
+
+if(WITH_WINDOW)
+    # The packaged window, unpacked as it would be installed, opens a crossword given on its
+    # command line (the hidden --check-open shows nothing and needs no display).
+    set(root ${WORK}/root)
+    execute_process(COMMAND ${DPKG_DEB} -x ${package} ${root} RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "dpkg-deb -x ${package} failed")
+    endif()
+    set(ENV{QT_QPA_PLATFORM} offscreen)
+    set(example ${root}/usr/share/celvo/examples/tulips.nmg)
+    execute_process(COMMAND ${root}/usr/bin/celvo --check-open ${example}
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the packaged celvo does not open ${example} (${result}): ${out}")
+    endif()
+endif()

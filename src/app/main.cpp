@@ -1,4 +1,5 @@
 #include "celvo_app.h"
+#include "check_open.h"
 #include "main_frame.h"
 #include "qt_prompter.h"
 #include "qt_settings_store.h"
@@ -7,7 +8,13 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstring>
+
 int main(int argc, char* argv[]) {
+    // The check shows no window, so it needs no display.
+    const bool checkOpen = argc > 1 && std::strcmp(argv[1], CHECK_OPEN_OPTION) == 0;
+    if (checkOpen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Celvo"));
     QApplication::setOrganizationName(QStringLiteral("Varto Incorporation"));
@@ -18,11 +25,14 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    if (checkOpen)
+        return RunCheckOpen(arguments.mid(1));
+
     QtPrompter prompter;
     QtSettingsStore settings;
     CCelvoApp celvo(prompter, settings);
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
     if (!celvo.InitInstance(arguments))
         return 1;
     prompter.SetParentWindow(&celvo.MainFrame());

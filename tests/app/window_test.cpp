@@ -4,6 +4,7 @@
 #include "command_ids.h"
 #include "crossword_builders.h"
 #include "crossword_file.h"
+#include "crossword_layout.h"
 #include "crossword_painter.h"
 #include "crossword_params_dlg.h"
 #include "main_frame.h"
@@ -12,6 +13,7 @@
 #include "palette_dlg.h"
 #include "qimage_pixel_sink.h"
 #include "qt_colors.h"
+#include "resize_crossword.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
 
@@ -24,6 +26,9 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -147,7 +152,46 @@ std::string WriteValid(const TempDir& dir, const std::string& name = "valid.nmg"
     return WriteFile(dir, name, *crossword);
 }
 
+// Drops `path` on the window as the desktop would.
+void DropFile(CMainFrame& frame, const std::string& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &enter);
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &drop);
+}
+
+// Every file written from here on fails after `bytes`, as on a full disk, until it goes out of
+// scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit small = m_old;
+        small.rlim_cur = bytes;
+        // The write then fails with EFBIG instead of the signal ending the process.
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+};
+
+// The ways a user can leave the crossword being worked on.
+enum class Leave { New, Open, RecentFile, DroppedFile, Exit, CloseWindow };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Leave)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -619,6 +663,188 @@ private slots:
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&w.Frame(), &drop);
         QCOMPARE(w.Title(), QStringLiteral("drop.nmg - Celvo"));
+    }
+
+    void EveryWayOfLeavingUnsavedWorkAsksFirst_data() {
+        QTest::addColumn<Leave>("leave");
+        QTest::newRow("New") << Leave::New;
+        QTest::newRow("Open") << Leave::Open;
+        QTest::newRow("recent file") << Leave::RecentFile;
+        QTest::newRow("dropped file") << Leave::DroppedFile;
+        QTest::newRow("File > Exit") << Leave::Exit;
+        QTest::newRow("closing the window") << Leave::CloseWindow;
+    }
+
+    // Cancel, and Yes with a save that fails, keep the crossword, its unsaved changes and the
+    // window; No goes ahead.
+    void EveryWayOfLeavingUnsavedWorkAsksFirst() {
+        QFETCH(Leave, leave);
+        TempDir dir;
+        Window w;
+        const QString other = QString::fromStdString(WriteValid(dir, "other.nmg"));
+        w.settings.SetRecentFiles({other});
+        w.New(4, 3, 1, 1);
+        w.Frame().RefreshCommandStates(); // as the File menu does when it opens
+        SetRowCells(*w.Doc().m_pCrossword, 0, "1..1");
+        w.Doc().MarkModified(true);
+        const CCrossword* before = w.Doc().m_pCrossword.get();
+        const QString title = w.Title();
+        const QString question = SaveChangesQuestion(QStringLiteral("Безымянный"));
+        auto leaveNow = [&] {
+            switch (leave) {
+            case Leave::New:
+                w.Trigger(ID_FILE_NEW);
+                break;
+            case Leave::Open:
+                w.prompter.AnswerOpenFile(other);
+                w.Trigger(ID_FILE_OPEN);
+                break;
+            case Leave::RecentFile:
+                w.Trigger(ID_FILE_MRU_FIRST);
+                break;
+            case Leave::DroppedFile:
+                DropFile(w.Frame(), other.toStdString());
+                break;
+            case Leave::Exit:
+                w.Trigger(ID_APP_EXIT);
+                break;
+            case Leave::CloseWindow:
+                w.Frame().close();
+                break;
+            }
+        };
+        auto kept = [&] {
+            return w.Doc().m_pCrossword.get() == before && w.Doc().IsModified() &&
+                   w.Title() == title && w.Frame().isVisible();
+        };
+
+        w.prompter.AnswerMessage(PromptAnswer::Cancel);
+        leaveNow();
+        QVERIFY(kept());
+        QCOMPARE(w.prompter.messageTexts(), QStringList{question});
+        QCOMPARE(w.prompter.messages[0].buttons, PromptButtons::YesNoCancel);
+
+        w.prompter.AnswerMessage(PromptAnswer::Yes);
+        w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("missing/folder/kept.nmg")));
+        leaveNow();
+        QVERIFY(kept());
+        QCOMPARE(w.prompter.messages.size(), std::size_t(3));
+        QVERIFY(w.prompter.messages[2].text.contains(QStringLiteral("Не удалось сохранить файл")));
+
+        w.prompter.AnswerMessage(PromptAnswer::No);
+        if (leave == Leave::New)
+            AnswerNew(w.prompter, 6, 5, 1, 1);
+        leaveNow();
+        QCOMPARE(w.prompter.messages.size(), std::size_t(4));
+        QCOMPARE(w.prompter.messages[3].text, question);
+        QCOMPARE(w.prompter.unscripted, 0);
+        switch (leave) {
+        case Leave::New:
+            QCOMPARE(w.Doc().m_pCrossword->m_nCols, 6);
+            break;
+        case Leave::Exit:
+        case Leave::CloseWindow:
+            QVERIFY(!w.Frame().isVisible());
+            break;
+        default:
+            QCOMPARE(w.Title(), QStringLiteral("other.nmg - Celvo"));
+        }
+    }
+
+    void AFailedSaveOverAFileKeepsTheOldFileWhole() {
+        TempDir dir;
+        Window w;
+        const std::string path = WriteValid(dir);
+        const std::vector<std::uint8_t> old = ReadBytes(path);
+        QVERIFY(w.Open(path));
+        SetRowCells(*w.Doc().m_pCrossword, 0, "x.x.");
+        w.Doc().MarkModified(true);
+        {
+            const FileSizeLimit limit(16);
+            QTest::keyClick(&w.Frame(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(w.prompter.messages.size(), std::size_t(1));
+        QVERIFY(w.prompter.messages[0].text.contains(QStringLiteral("Не удалось сохранить файл")));
+        QVERIFY(w.prompter.messages[0].text.contains(QString::fromStdString(path)));
+        QVERIFY(w.Doc().IsModified());
+        QCOMPARE(w.Title(), QStringLiteral("valid.nmg * - Celvo"));
+        QCOMPARE(ReadBytes(path), old);
+        QCOMPARE(dir.Entries(), std::vector<std::string>{"valid.nmg"});
+
+        // Once the disk takes it again, Save writes the same file.
+        QTest::keyClick(&w.Frame(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!w.Doc().IsModified());
+        QVERIFY(ReadBytes(path) != old);
+        QVERIFY(w.prompter.saveFilters.isEmpty());
+    }
+
+    // 255 x 255 with 128 numbers to a line: the view shows all of it, out to the far corner, and
+    // Change size takes it down and back up again.
+    void LargestCrosswordIsShownWholeAndResizesBothWays() {
+        TempDir dir;
+        Window w(false);
+        auto largest = LargestGridPicture();
+        largest->CalcClues();
+        QVERIFY(w.Open(WriteFile(dir, "largest.nmg", *largest)));
+        QVERIFY(w.prompter.messages.empty());
+        CCelvoView& view = *w.Frame().View();
+        auto expectShown = [&](CCrossword& crossword) {
+            const PixelSize size = ScrollSize(&crossword);
+            QImage expected(size.width, size.height, QImage::Format_RGB32);
+            expected.fill(ToQColor(VIEW_BACKGROUND));
+            QImagePixelSink sink(expected);
+            PaintCrossword(crossword, sink, true);
+            QCOMPARE(view.DocumentImage(), expected);
+            QApplication::processEvents();
+            view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+            view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+            const QImage shown =
+                view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect corner(QPoint(size.width - shown.width(), size.height - shown.height()),
+                               shown.size());
+            QCOMPARE(view.ScrollPosition(), corner.topLeft());
+            QCOMPARE(shown, expected.copy(corner));
+        };
+        expectShown(*largest);
+
+        // Down: the top left cells and the numbers nearest the grid stay.
+        AnswerParams(w.prompter, 7, 6, 3, 2);
+        w.Trigger(ID_EDIT_CHANGE_SIZE);
+        CCrossword& small = *w.Doc().m_pCrossword;
+        QCOMPARE(small.m_nCols, 7);
+        QCOMPARE(small.m_nLeftDepth, 3);
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 7; ++c)
+                QCOMPARE(small.m_cells[r][c], largest->m_cells[r][c]);
+            for (int slot = 0; slot < 3; ++slot)
+                QCOMPARE(small.m_rowClues[r][slot], largest->m_rowClues[r][125 + slot]);
+        }
+        for (int c = 0; c < 7; ++c)
+            for (int slot = 0; slot < 2; ++slot)
+                QCOMPARE(small.m_colClues[c][slot], largest->m_colClues[c][126 + slot]);
+        QCOMPARE(view.ScrollSize(), QSize(ScrollSize(&small).width, ScrollSize(&small).height));
+        QVERIFY(w.Doc().IsModified());
+
+        // And up again: what the small one has, at the grid end; empty slots and cells beyond.
+        const std::unique_ptr<CCrossword> before = ResizeCrossword(small, 7, 6, 3, 2);
+        AnswerParams(w.prompter, 255, 255, 128, 128);
+        w.Trigger(ID_EDIT_CHANGE_SIZE);
+        CCrossword& large = *w.Doc().m_pCrossword;
+        QCOMPARE(large.m_nRows, 255);
+        QCOMPARE(large.m_nTopDepth, 128);
+        for (int r = 0; r < 255; ++r) {
+            for (int c = 0; c < 255; ++c)
+                QCOMPARE(large.m_cells[r][c], r < 6 && c < 7 ? before->m_cells[r][c] : CELL_EMPTY);
+            for (int slot = 0; slot < 128; ++slot)
+                QCOMPARE(large.m_rowClues[r][slot],
+                         r < 6 && slot >= 125 ? before->m_rowClues[r][slot - 125] : ClueEntry{});
+        }
+        for (int c = 0; c < 255; ++c)
+            for (int slot = 0; slot < 128; ++slot)
+                QCOMPARE(large.m_colClues[c][slot],
+                         c < 7 && slot >= 126 ? before->m_colClues[c][slot - 126] : ClueEntry{});
+        expectShown(large);
+        QCOMPARE(w.prompter.unscripted, 0);
     }
 
     void ViewShowsExactlyWhatThePainterPaints() {

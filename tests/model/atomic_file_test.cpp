@@ -283,9 +283,10 @@ void PrintTo(const SaveCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SaveCases : public testing::TestWithParam<SaveCase> {};
+class AtomicSave : public testing::TestWithParam<SaveCase> {};
 
-TEST_P(SaveCases, BehaveAsAPlainWriteButKeepTheOldFileOnFailure) {
+// Each case: what a plain write would do, except that a failed save keeps the old file.
+TEST_P(AtomicSave, ActsAsAPlainWrite) {
     const SaveCase& c = GetParam();
     const bool rootPrepares =
         c.runner == Runner::RootOnly || c.runner == Runner::OrdinaryUserAmongRootsFiles;
@@ -313,7 +314,7 @@ TEST_P(SaveCases, BehaveAsAPlainWriteButKeepTheOldFileOnFailure) {
     c.check(scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteFileAtomically, SaveCases, testing::ValuesIn(SAVE_CASES),
+INSTANTIATE_TEST_SUITE_P(Save, AtomicSave, testing::ValuesIn(SAVE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -226,4 +227,54 @@ TEST(RgbImage, ClipsDrawingToThePicture) {
     EXPECT_EQ(PixelArt(image, 0, 0, 4, 3, legend),
               (std::vector<std::string>{"bbww", "bbww", "www#"}));
     EXPECT_EQ(image.Samples().size(), 4u * 3u * 3u);
+}
+
+namespace {
+
+// The colours inside the outline of the 11 x 11 box at (x, y).
+std::set<COLORREF> BoxInterior(const RgbImage& image, int x, int y) {
+    std::set<COLORREF> colors;
+    for (int dy = 1; dy < 10; ++dy)
+        for (int dx = 1; dx < 10; ++dx)
+            colors.insert(image.Pixel(x + dx, y + dy));
+    return colors;
+}
+
+} // namespace
+
+// The largest crossword, 255 x 255 with 128 numbers to a line: every cell shows its colour and
+// every number its digits, out to the far corner of the picture.
+TEST(CrosswordPainter, LargestCrosswordShowsEveryCellAndNumber) {
+    auto cw = LargestGridPicture();
+    cw->CalcClues();
+    ASSERT_EQ(cw->m_nLeftDepth, 128);
+    ASSERT_EQ(cw->m_nTopDepth, 128);
+    const RgbImage image = Paint(*cw);
+    const PixelSize size = ScrollSize(cw.get());
+    ASSERT_EQ(image.Width(), size.width);
+    ASSERT_EQ(image.Height(), size.height);
+
+    int x = 0, y = 0;
+    for (int r = 0; r < 255; ++r) {
+        for (int c = 0; c < 255; ++c) {
+            ASSERT_TRUE(cw->GetItemPos(std::uint8_t(c), std::uint8_t(r), AREA_GRID, x, y));
+            const std::set<COLORREF> inside = BoxInterior(image, x, y);
+            ASSERT_EQ(inside, std::set<COLORREF>{cw->m_colors[cw->m_cells[r][c]]}) << c << "," << r;
+        }
+    }
+    // A slot with a number shows its digit on the run's colour; an empty slot is plain.
+    for (int line = 0; line < 255; ++line) {
+        for (int slot = 0; slot < 128; ++slot) {
+            ASSERT_TRUE(cw->GetItemPos(std::uint8_t(line), std::uint8_t(slot), AREA_TOP, x, y));
+            ASSERT_EQ(BoxInterior(image, x, y).size(), cw->m_colClues[line][slot].count ? 2u : 1u)
+                << "column " << line << " slot " << slot;
+            ASSERT_TRUE(cw->GetItemPos(std::uint8_t(slot), std::uint8_t(line), AREA_LEFT, x, y));
+            ASSERT_EQ(BoxInterior(image, x, y).size(), cw->m_rowClues[line][slot].count ? 2u : 1u)
+                << "row " << line << " slot " << slot;
+        }
+    }
+    // The frame's far corner is the picture's last pixel but the background margin.
+    const PixelRect frame = FrameRect(*cw);
+    EXPECT_LT(frame.right, size.width);
+    EXPECT_EQ(image.Pixel(frame.right - 1, frame.bottom - 1), BLACK);
 }

@@ -17,17 +17,6 @@ namespace {
 
 constexpr int SIDE = 255;
 
-// Coloured cells where both the row and the column are even: every even line holds 128 runs of
-// length 1 and uses all 15 picture colours, so neighbouring runs differ in colour, and every odd
-// line is empty.
-std::unique_ptr<CCrossword> LargestGridPicture() {
-    auto cw = MakeBlank(SIDE, SIDE, 0, 0, MAX_COLORS);
-    for (int r = 0; r < SIDE; r += 2)
-        for (int c = 0; c < SIDE; c += 2)
-            cw->m_cells[r][c] = std::uint8_t(1 + (r / 2 + c / 2) % (MAX_COLORS - 1));
-    return cw;
-}
-
 // Every field of the crossword a file holds.
 void ExpectSameCrossword(const CCrossword& actual, const CCrossword& expected) {
     EXPECT_EQ(actual.m_nColors, expected.m_nColors);

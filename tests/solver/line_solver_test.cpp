@@ -60,7 +60,7 @@ std::vector<std::uint8_t> Cells(const std::string& text) {
 
 class ExampleLines : public testing::TestWithParam<LineCase> {};
 
-TEST_P(ExampleLines, FastAndReferenceSolverSettleTheLineAlike) {
+TEST_P(ExampleLines, BothSolversSettleThemAsExpected) {
     const LineCase& c = GetParam();
     for (bool reference : {false, true}) {
         SCOPED_TRACE(reference ? "reference" : "fast");

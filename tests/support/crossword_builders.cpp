@@ -91,3 +91,12 @@ std::unique_ptr<CCrossword> FourByThreeCrossword() {
         SetColumnClues(*cw, c, {{1, 1}});
     return cw;
 }
+
+std::unique_ptr<CCrossword> LargestGridPicture() {
+    constexpr int side = 255;
+    auto cw = MakeBlank(side, side, 0, 0, MAX_COLORS);
+    for (int r = 0; r < side; r += 2)
+        for (int c = 0; c < side; c += 2)
+            cw->m_cells[r][c] = std::uint8_t(1 + (r / 2 + c / 2) % (MAX_COLORS - 1));
+    return cw;
+}

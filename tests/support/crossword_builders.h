@@ -38,6 +38,12 @@ struct Run {
 void SetRowClues(CCrossword& crossword, int row, std::initializer_list<Run> runs);
 void SetColumnClues(CCrossword& crossword, int column, std::initializer_list<Run> runs);
 
+// The largest grid a byte can count, 255 x 255, with no clues yet: coloured cells where both the
+// row and the column are even, so every even line holds 128 runs of length 1 (clues of depth
+// 128 once calculated) and uses all 15 picture colours, neighbouring runs differing in colour,
+// and every odd line is empty.
+std::unique_ptr<CCrossword> LargestGridPicture();
+
 // 4 columns, 3 rows in one colour: rows 1 / none / 2, columns 1 / 1 / none / 1. One Solve settles
 // it, using the empty row and column as changes of its first pass.
 std::unique_ptr<CCrossword> FourByThreeCrossword();
