@@ -5,6 +5,7 @@
 #include "qt_settings_store.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -18,6 +19,12 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Celvo"));
     QApplication::setOrganizationName(QStringLiteral("Varto Incorporation"));
+    // The launcher's name, so desktops match the window with its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CELVO_APP_ID));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/celvo-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // Qt's own dialogs (files, colours) in Russian like the rest, when the translations are
     // installed (Debian: qt6-translations-l10n).
     QTranslator qtTexts;
