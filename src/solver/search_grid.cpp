@@ -8,6 +8,18 @@
 
 namespace {
 
+// The line cache's size: a few MiB whatever the grid, at most 2^16 slots.
+constexpr std::size_t CACHE_BYTES = std::size_t(4) << 20;
+constexpr std::size_t MAX_CACHE_SLOTS = std::size_t(1) << 16;
+
+std::uint64_t HashLine(int line, std::span<const CellMask> cells) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull * std::uint64_t(line + 1);
+    for (const CellMask cell : cells)
+        h = (h ^ cell) * 0x100000001B3ull;
+    h ^= h >> 29;
+    return h | 1; // never 0, the mark of an empty slot
+}
+
 // An empty set is not open either: it can only end in a contradiction, never in a branch.
 bool HasAtMostOneValue(CellMask mask) {
     return (mask & (mask - 1)) == 0;
@@ -23,7 +35,7 @@ CellMask MaskOfCell(std::uint8_t cell, int nColors) {
 
 } // namespace
 
-CSearchGrid::CSearchGrid(const CCrossword& crossword)
+CSearchGrid::CSearchGrid(const CCrossword& crossword, bool cacheLines)
     : m_nRows(crossword.m_nRows), m_nCols(crossword.m_nCols) {
     const int cells = m_nRows * m_nCols;
     const int lines = m_nRows + m_nCols;
@@ -52,15 +64,51 @@ CSearchGrid::CSearchGrid(const CCrossword& crossword)
     for (int line = 0; line < lines; ++line)
         Enqueue(line);
     m_line.reserve(std::max(m_nRows, m_nCols));
+
+    if (!cacheLines)
+        return;
+    m_cacheStride = 2 * std::size_t(std::max(m_nRows, m_nCols));
+    std::size_t slots = MAX_CACHE_SLOTS;
+    while (slots > 1 && slots * m_cacheStride * sizeof(CellMask) > CACHE_BYTES)
+        slots /= 2;
+    m_cache.resize(slots);
+    m_cacheCells.resize(slots * m_cacheStride);
+}
+
+bool CSearchGrid::SolveLine(int line) {
+    const std::span<CellMask> cells(m_line);
+    const std::span<const LineRun> runs(m_runs.data() + m_runStart[line],
+                                        m_runStart[line + 1] - m_runStart[line]);
+    if (m_cache.empty())
+        return !m_hasHole[line] && m_solver.Solve(runs, cells);
+    const std::uint64_t key = HashLine(line, cells);
+    CacheSlot& slot = m_cache[key & (m_cache.size() - 1)];
+    CellMask* stored = &m_cacheCells[(key & (m_cache.size() - 1)) * m_cacheStride];
+    const std::size_t length = cells.size();
+    if (slot.key == key && slot.line == line && std::equal(cells.begin(), cells.end(), stored)) {
+        if (slot.fits)
+            std::copy_n(stored + length, length, cells.begin());
+        return slot.fits;
+    }
+    slot.key = key;
+    slot.line = line;
+    std::copy(cells.begin(), cells.end(), stored);
+    slot.fits = !m_hasHole[line] && m_solver.Solve(runs, cells);
+    if (slot.fits)
+        std::copy(cells.begin(), cells.end(), stored + length);
+    return slot.fits;
 }
 
 void CSearchGrid::SetMask(int cell, CellMask mask) {
     m_masks[cell] = mask;
     const std::uint64_t bit = std::uint64_t(1) << (cell & 63);
+    std::uint64_t& word = m_undetermined[cell >> 6];
+    m_nUndetermined -= (word & bit) != 0;
     if (HasAtMostOneValue(mask))
-        m_undetermined[cell >> 6] &= ~bit;
+        word &= ~bit;
     else
-        m_undetermined[cell >> 6] |= bit;
+        word |= bit;
+    m_nUndetermined += (word & bit) != 0;
 }
 
 void CSearchGrid::Enqueue(int line) {
@@ -93,9 +141,7 @@ bool CSearchGrid::Propagate() {
         for (int p = 0; p < length; ++p)
             m_line[p] = m_masks[first + p * stride];
 
-        const std::span<const LineRun> runs(m_runs.data() + m_runStart[line],
-                                            m_runStart[line + 1] - m_runStart[line]);
-        if (m_hasHole[line] || !m_solver.Solve(runs, m_line)) {
+        if (!SolveLine(line)) {
             ClearQueue();
             return false;
         }
@@ -112,9 +158,9 @@ bool CSearchGrid::Propagate() {
     return true;
 }
 
-void CSearchGrid::Fix(int cell, CellMask value) {
+void CSearchGrid::Restrict(int cell, CellMask values) {
     m_trail.push_back({cell, m_masks[cell]});
-    SetMask(cell, value);
+    SetMask(cell, values);
     Enqueue(cell / m_nCols);
     Enqueue(m_nRows + cell % m_nCols);
 }
@@ -140,6 +186,20 @@ int CSearchGrid::LastUndetermined(int limit) const {
         bits = m_undetermined[word];
     }
     return word * 64 + 63 - std::countl_zero(bits);
+}
+
+int CSearchGrid::NextUndetermined(int start) const {
+    const int cells = CellCount();
+    if (start >= cells)
+        return -1;
+    int word = start >> 6;
+    std::uint64_t bits = m_undetermined[word] & (~0ull << (start & 63));
+    while (bits == 0) {
+        if (++word >= int(m_undetermined.size()))
+            return -1;
+        bits = m_undetermined[word];
+    }
+    return word * 64 + std::countr_zero(bits);
 }
 
 void CSearchGrid::CopyCellsTo(CCrossword& crossword) const {

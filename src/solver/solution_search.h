@@ -9,6 +9,20 @@
 
 class CCrossword;
 
+// Which prunings the search runs below its first propagation. They change the time a search
+// takes and its step counts, never its solutions, their order or its messages; the defaults
+// are the product's, the others are there to measure each pruning against the plain engine.
+struct SearchTuning {
+    // Before a branch is entered, a check with a free branching order proves that it holds a
+    // solution (and keeps that solution as a witness, so that branches agreeing with it need no
+    // check), or skips it.
+    bool checkSubtrees = true;
+    // The check probes every open cell's values before it branches.
+    bool probe = true;
+    // Line results are looked up in a cache before the line is solved.
+    bool cacheLines = true;
+};
+
 // The all-solutions search. After the first propagation (the overlap solver of the Solve
 // command, whose outcome decides the first messages) it branches on the last undetermined cell
 // in row-major order, trying colours 1..n-1 and then background. Because the branching cell is
@@ -29,7 +43,7 @@ class CCrossword;
 class CSolutionSearch {
 public:
     // Takes a private copy of `crossword`; the engine never writes the caller's crossword.
-    explicit CSolutionSearch(const CCrossword& crossword);
+    explicit CSolutionSearch(const CCrossword& crossword, SearchTuning tuning = {});
     ~CSolutionSearch();
     CSolutionSearch(const CSolutionSearch&) = delete;
     CSolutionSearch& operator=(const CSolutionSearch&) = delete;
@@ -42,6 +56,7 @@ public:
 
 private:
     std::unique_ptr<CCrossword> m_pCopy;
+    SearchTuning m_tuning;
     std::atomic<std::int32_t> m_nStopRequests{0};
 };
 
@@ -51,6 +66,8 @@ struct BranchOutcome {
     End end = End::Finished;
     std::uint64_t accepted = 0; // solutions answered with Next
     std::uint64_t steps = 0;
+    std::uint64_t checkNodes = 0;
+    std::uint64_t probes = 0;
 };
 
 // The part of a search around its branching steps, shared by every way of branching: the clue
