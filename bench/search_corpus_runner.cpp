@@ -8,7 +8,8 @@
 //                             [--modes max2,full] [--only name,...] [--rows]
 // Sets: corpus r30x2 r30x4 r50x2 r80x4 r150x6 (size, colours with the background); engines:
 // plain (no pruning, no line cache: the engine before the checks), cache (plain with the line
-// cache), check (checks without probing), probe (the product's). --rows prints one line per run
+// cache), check (checks without probing), nocache (probing checks without the line cache),
+// probe (the product's). --rows prints one line per run
 // besides the summary.
 
 #include "counting_handler.h"
@@ -35,9 +36,8 @@ struct Engine {
 };
 
 const Engine ENGINES[] = {
-    {"plain", {false, false, false}},
-    {"cache", {false, false, true}},
-    {"check", {true, false, true}},
+    {"plain", {false, false, false}}, {"cache", {false, false, true}},
+    {"check", {true, false, true}},   {"nocache", {true, true, false}},
     {"probe", {true, true, true}},
 };
 

@@ -58,6 +58,114 @@ bool MatchSettledEnd(int length, int runCount, CellAt cellAt, RunAt runAt, int& 
     return true;
 }
 
+// Lines whose runs all have one colour and that have at most this many cells are solved on
+// bit sets: every position 0..L fits in one 64-bit word.
+constexpr int MAX_BIT_LINE = 63;
+
+std::uint64_t ReverseBits(std::uint64_t x) {
+    x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
+    x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
+    x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((x & 0x0F0F0F0F0F0F0F0Full) << 4);
+    return __builtin_bswap64(x);
+}
+
+// The positions reachable from `from` by stepping right over cells that may be background
+// (bit i of `background`: cell i may be, so position i leads to i + 1). Adding a start to a
+// stretch of ones carries through it to the first zero; the bits the carry flips are the
+// positions passed.
+std::uint64_t SpreadOverBackground(std::uint64_t from, std::uint64_t background) {
+    return ((background + (from & background)) ^ background) | from;
+}
+
+// Starts s at which a run of `length` fits: cells s..s+length-1 all in `fill`.
+std::uint64_t RunStarts(std::uint64_t fill, int length) {
+    int span = 1;
+    for (; span * 2 <= length; span *= 2)
+        fill &= fill >> span;
+    return fill & (fill >> (length - span));
+}
+
+// Every cell that a run of `length` starting in `starts` covers.
+std::uint64_t Covered(std::uint64_t starts, int length) {
+    int span = 1;
+    for (; span * 2 <= length; span *= 2)
+        starts |= starts << span;
+    return starts | (starts << (length - span));
+}
+
+// placed[j]: the positions p such that runs 0..j-1 lie in cells 0..p-1 with only background
+// after the last of them; startable[j]: those from which run j may start (a background cell
+// after run j-1, which has the same colour).
+void PlaceFromTheLeft(const int* lengths, int k, std::uint64_t fill, std::uint64_t background,
+                      std::uint64_t* placed, std::uint64_t* startable) {
+    startable[0] = placed[0] = SpreadOverBackground(1, background);
+    for (int j = 0; j < k; ++j) {
+        const std::uint64_t ends = (startable[j] & RunStarts(fill, lengths[j])) << lengths[j];
+        placed[j + 1] = SpreadOverBackground(ends, background);
+        startable[j + 1] = SpreadOverBackground((ends & background) << 1, background);
+    }
+}
+
+// The exact solve of a line of at most MAX_BIT_LINE cells whose runs all have `color`.
+bool SolveOneColour(std::span<const LineRun> runs, std::span<CellMask> cells) {
+    const int L = int(cells.size());
+    const int k = int(runs.size());
+    const int color = k ? runs[0].color : 0;
+    const CellMask colourBit = k ? ColorBit(color) : 0;
+    std::uint64_t fill = 0, background = 0;
+    for (int i = 0; i < L; ++i) {
+        fill |= std::uint64_t((cells[i] & colourBit) != 0) << i;
+        background |= std::uint64_t((cells[i] & BACKGROUND_BIT) != 0) << i;
+    }
+    int lengths[MAX_BIT_LINE + 1], reversed[MAX_BIT_LINE + 1];
+    for (int j = 0; j < k; ++j) {
+        lengths[j] = runs[j].length;
+        reversed[k - 1 - j] = runs[j].length;
+    }
+    std::uint64_t placed[MAX_BIT_LINE + 2], startable[MAX_BIT_LINE + 2];
+    PlaceFromTheLeft(lengths, k, fill, background, placed, startable);
+    if (!(placed[k] >> L & 1))
+        return false;
+    // The same from the right, on the mirrored line: rest[j] holds the positions p from which
+    // runs j..k-1 fit in cells p..L-1 with only background before the first of them.
+    std::uint64_t placedBack[MAX_BIT_LINE + 2], startableBack[MAX_BIT_LINE + 2];
+    PlaceFromTheLeft(reversed, k, ReverseBits(fill) >> (64 - L),
+                     ReverseBits(background) >> (64 - L), placedBack, startableBack);
+    std::uint64_t rest[MAX_BIT_LINE + 2];
+    for (int j = 0; j <= k; ++j)
+        rest[j] = ReverseBits(placedBack[k - j]) >> (63 - L);
+
+    std::uint64_t mayBeBackground = 0, mayBeColour = 0;
+    for (int j = 0; j <= k; ++j)
+        mayBeBackground |= placed[j] & (rest[j] >> 1);
+    mayBeBackground &= background;
+    for (int j = 0; j < k; ++j) {
+        // Run j may end at e when what follows fits: a background cell and then runs j+1..,
+        // or, after the last run, background only.
+        const std::uint64_t ends = j + 1 < k ? (rest[j + 1] >> 1) & background : rest[k];
+        const std::uint64_t starts =
+            startable[j] & RunStarts(fill, lengths[j]) & (ends >> lengths[j]);
+        mayBeColour |= Covered(starts, lengths[j]);
+    }
+    for (int i = 0; i < L; ++i) {
+        cells[i] &= CellMask(((mayBeBackground >> i & 1) ? BACKGROUND_BIT : 0) |
+                             ((mayBeColour >> i & 1) ? colourBit : 0));
+    }
+    return true;
+}
+
+// A line SolveOneColour takes: every run of one colour and between 1 and L cells long (so
+// no shift reaches a word's width), and room for the runs with their gaps.
+bool FitsInBitSets(std::span<const LineRun> runs, int L) {
+    if (L < 1 || L > MAX_BIT_LINE || 2 * int(runs.size()) - 1 > L)
+        return false;
+    for (const LineRun& run : runs) {
+        if (run.color != runs[0].color || run.length < 1 || run.length > L)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CExactLineSolver::Solve(std::span<const LineRun> runs, std::span<CellMask> cells) {
@@ -86,6 +194,8 @@ bool CExactLineSolver::Solve(std::span<const LineRun> runs, std::span<CellMask> 
 bool CExactLineSolver::SolveOpen(std::span<const LineRun> runs, std::span<CellMask> cells) {
     const int L = int(cells.size());
     const int k = int(runs.size());
+    if (m_bitSets && FitsInBitSets(runs, L))
+        return SolveOneColour(runs, cells);
     const int W = L + 1;
     auto sameColor = [&](int j) { return j >= 1 && j < k && runs[j - 1].color == runs[j].color; };
 

@@ -30,6 +30,12 @@ constexpr CellMask ColorBit(int color) {
 
 class CExactLineSolver {
 public:
+    // With `bitSets` (the search's choice) a line of at most 63 cells whose runs all have one
+    // colour is solved by the same recurrences on 64-bit sets of positions, a word operation
+    // per run where the tables take one per state; without, every line takes the tables (the
+    // yardstick of the tests).
+    explicit CExactLineSolver(bool bitSets = true) : m_bitSets(bitSets) {}
+
     // Narrows every cell of `cells` to the values possible in some arrangement of `runs` that
     // agrees with all cells. Returns false when no arrangement agrees, leaving `cells` as they
     // were. A line of at most 255 cells, run colours 1..15 and lengths from 1; no run list is
@@ -40,6 +46,7 @@ private:
     // The dynamic programming on the open part of a line, between the settled ends.
     bool SolveOpen(std::span<const LineRun> runs, std::span<CellMask> cells);
 
+    bool m_bitSets;
     // Scratch kept between calls so that solving a line allocates nothing once warm.
     std::vector<std::uint8_t> m_prefixFree;  // [j][i]: runs 0..j-1 fit in 0..i-1, i-1 background
     std::vector<std::uint8_t> m_prefixAfter; // [j][i]: runs 0..j-1 fit, run j-1 ends at i-1

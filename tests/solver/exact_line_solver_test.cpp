@@ -137,3 +137,34 @@ TEST(ExactLineSolver, HandlesTheLongestLine) {
     std::vector<LineRun> tooMany(86, LineRun{1, 1});
     EXPECT_FALSE(solver.Solve(tooMany, solved));
 }
+
+TEST(ExactLineSolver, BitSetsAgreeWithTheTablesOnLongOneColourLines) {
+    // Lines up to one past the longest the bit sets take, with cells known at random or
+    // settled to an arrangement, so that both outcomes and many narrowings occur.
+    std::mt19937 rng(99);
+    CExactLineSolver bits, tables(false);
+    int contradictions = 0, narrowed = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int length = 1 + int(rng() % 64);
+        const std::uint8_t color = std::uint8_t(1 + rng() % 3);
+        std::vector<LineRun> runs;
+        for (int count = int(rng() % 12); count > 0; --count) {
+            const int runLength = 1 + int(rng() % (trial % 2 ? 3 : 12));
+            runs.push_back({std::uint8_t(runLength), color});
+        }
+        std::vector<CellMask> cells(length, ALL4);
+        const int known = int(rng() % 4);
+        for (CellMask& cell : cells) {
+            if (int(rng() % 10) < known)
+                cell = CellMask(1 + rng() % 15);
+        }
+        std::vector<CellMask> byBits = cells, byTables = cells;
+        const bool fits = tables.Solve(runs, byTables);
+        ASSERT_EQ(bits.Solve(runs, byBits), fits) << "trial " << trial << Describe(runs, cells);
+        ASSERT_EQ(byBits, byTables) << "trial " << trial << Describe(runs, cells);
+        contradictions += !fits;
+        narrowed += fits && byTables != cells;
+    }
+    EXPECT_GT(contradictions, 2000);
+    EXPECT_GT(narrowed, 2000);
+}
