@@ -7,8 +7,9 @@
 // usage: search_corpus_runner [--limit SECONDS] [--jobs N] [--sets a,b,...] [--engines a,b,...]
 //                             [--modes max2,full] [--only name,...] [--rows]
 // Sets: corpus r30x2 r30x4 r50x2 r80x4 r150x6 (size, colours with the background); engines:
-// plain (no pruning, no line cache: the engine before the checks), cache (plain with the line
-// cache), check (checks without probing), nocache (probing checks without the line cache),
+// plain (no pruning, no line cache, no bit sets: the engine before the checks), cache (plain
+// with the line cache), bits (cache and bit-set lines), check (checks without probing), nocache
+// (probing checks without the line cache), tables (probing checks without bit-set lines),
 // probe (the product's). --rows prints one line per run
 // besides the summary.
 

@@ -58,10 +58,6 @@ bool MatchSettledEnd(int length, int runCount, CellAt cellAt, RunAt runAt, int& 
     return true;
 }
 
-// Lines whose runs all have one colour and that have at most this many cells are solved on
-// bit sets: every position 0..L fits in one 64-bit word.
-constexpr int MAX_BIT_LINE = 63;
-
 std::uint64_t ReverseBits(std::uint64_t x) {
     x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
     x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
@@ -106,17 +102,39 @@ void PlaceFromTheLeft(const int* lengths, int k, std::uint64_t fill, std::uint64
     }
 }
 
-// The exact solve of a line of at most MAX_BIT_LINE cells whose runs all have `color`.
+// The exact solve of a line that FitsInBitSets, from the cells' sets.
 bool SolveOneColour(std::span<const LineRun> runs, std::span<CellMask> cells) {
     const int L = int(cells.size());
-    const int k = int(runs.size());
-    const int color = k ? runs[0].color : 0;
-    const CellMask colourBit = k ? ColorBit(color) : 0;
+    const CellMask colourBit = runs.empty() ? 0 : ColorBit(runs[0].color);
     std::uint64_t fill = 0, background = 0;
     for (int i = 0; i < L; ++i) {
         fill |= std::uint64_t((cells[i] & colourBit) != 0) << i;
         background |= std::uint64_t((cells[i] & BACKGROUND_BIT) != 0) << i;
     }
+    if (!SolveOneColourBits(runs, L, fill, background))
+        return false;
+    for (int i = 0; i < L; ++i) {
+        cells[i] &= CellMask(((background >> i & 1) ? BACKGROUND_BIT : 0) |
+                             ((fill >> i & 1) ? colourBit : 0));
+    }
+    return true;
+}
+
+} // namespace
+
+bool FitsInBitSets(std::span<const LineRun> runs, int L) {
+    if (L < 1 || L > MAX_BIT_LINE || 2 * int(runs.size()) - 1 > L)
+        return false;
+    for (const LineRun& run : runs) {
+        if (run.color != runs[0].color || run.length < 1 || run.length > L)
+            return false;
+    }
+    return true;
+}
+
+bool SolveOneColourBits(std::span<const LineRun> runs, int L, std::uint64_t& fill,
+                        std::uint64_t& background) {
+    const int k = int(runs.size());
     int lengths[MAX_BIT_LINE + 1], reversed[MAX_BIT_LINE + 1];
     for (int j = 0; j < k; ++j) {
         lengths[j] = runs[j].length;
@@ -138,7 +156,6 @@ bool SolveOneColour(std::span<const LineRun> runs, std::span<CellMask> cells) {
     std::uint64_t mayBeBackground = 0, mayBeColour = 0;
     for (int j = 0; j <= k; ++j)
         mayBeBackground |= placed[j] & (rest[j] >> 1);
-    mayBeBackground &= background;
     for (int j = 0; j < k; ++j) {
         // Run j may end at e when what follows fits: a background cell and then runs j+1..,
         // or, after the last run, background only.
@@ -147,26 +164,10 @@ bool SolveOneColour(std::span<const LineRun> runs, std::span<CellMask> cells) {
             startable[j] & RunStarts(fill, lengths[j]) & (ends >> lengths[j]);
         mayBeColour |= Covered(starts, lengths[j]);
     }
-    for (int i = 0; i < L; ++i) {
-        cells[i] &= CellMask(((mayBeBackground >> i & 1) ? BACKGROUND_BIT : 0) |
-                             ((mayBeColour >> i & 1) ? colourBit : 0));
-    }
+    background &= mayBeBackground;
+    fill &= mayBeColour;
     return true;
 }
-
-// A line SolveOneColour takes: every run of one colour and between 1 and L cells long (so
-// no shift reaches a word's width), and room for the runs with their gaps.
-bool FitsInBitSets(std::span<const LineRun> runs, int L) {
-    if (L < 1 || L > MAX_BIT_LINE || 2 * int(runs.size()) - 1 > L)
-        return false;
-    for (const LineRun& run : runs) {
-        if (run.color != runs[0].color || run.length < 1 || run.length > L)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 bool CExactLineSolver::Solve(std::span<const LineRun> runs, std::span<CellMask> cells) {
     // Settled cells at either end spell out their runs exactly (same colours never touch, so

@@ -28,6 +28,22 @@ constexpr CellMask ColorBit(int color) {
     return CellMask(1u << color);
 }
 
+// Lines of at most this many cells whose runs all have one colour are solved on bit sets: every
+// position 0..L fits in one 64-bit word.
+constexpr int MAX_BIT_LINE = 63;
+
+// Whether SolveOneColourBits takes the line: L from 1 to MAX_BIT_LINE, runs of one colour
+// and 1 to L cells each (so no shift reaches a word's width), and room for them with their
+// gaps.
+bool FitsInBitSets(std::span<const LineRun> runs, int L);
+
+// The exact solve of such a line on bit sets, bit i for cell i: `fill`, the cells that may have
+// the runs' colour, and `background`, those that may be background, are narrowed to the cells
+// that may take them in some arrangement. False when no arrangement fits (the sets are then
+// left alone). Cells that are in neither set fit nothing.
+bool SolveOneColourBits(std::span<const LineRun> runs, int L, std::uint64_t& fill,
+                        std::uint64_t& background);
+
 class CExactLineSolver {
 public:
     // With `bitSets` (the search's choice) a line of at most 63 cells whose runs all have one

@@ -8,9 +8,10 @@
 
 namespace {
 
-// The line cache's size: a few MiB whatever the grid, at most 2^16 slots.
-constexpr std::size_t CACHE_BYTES = std::size_t(4) << 20;
+// The line cache's size: 1 MiB whatever the grid (no faster at 4 MiB), at most 2^16 slots.
+constexpr std::size_t CACHE_BYTES = std::size_t(1) << 20;
 constexpr std::size_t MAX_CACHE_SLOTS = std::size_t(1) << 16;
+constexpr std::size_t BIT_CACHE_SLOTS = std::size_t(1) << 14;
 
 std::uint64_t HashLine(int line, std::span<const CellMask> cells) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull * std::uint64_t(line + 1);
@@ -35,12 +36,21 @@ CellMask MaskOfCell(std::uint8_t cell, int nColors) {
 
 } // namespace
 
-CSearchGrid::CSearchGrid(const CCrossword& crossword, bool cacheLines)
-    : m_nRows(crossword.m_nRows), m_nCols(crossword.m_nCols) {
+CSearchGrid::CSearchGrid(const CCrossword& crossword, bool cacheLines, bool bitLines)
+    : m_nRows(crossword.m_nRows), m_nCols(crossword.m_nCols), m_solver(bitLines) {
     const int cells = m_nRows * m_nCols;
     const int lines = m_nRows + m_nCols;
     m_masks.resize(cells);
     m_undetermined.assign((cells + 63) / 64, 0);
+    m_nColors = crossword.m_nColors;
+    m_rowBits = bitLines && m_nCols <= MAX_BIT_LINE;
+    m_colBits = bitLines && m_nRows <= MAX_BIT_LINE;
+    m_lineBits.assign(std::size_t(lines) * 16, 0);
+    m_cellLines.resize(cells);
+    for (int cell = 0; cell < cells; ++cell) {
+        m_cellLines[cell] = (std::uint64_t(1) << (cell / m_nCols % 64)) |
+                            (std::uint64_t(1) << ((m_nRows + cell % m_nCols) % 64));
+    }
     for (int r = 0; r < m_nRows; ++r) {
         for (int c = 0; c < m_nCols; ++c)
             SetMask(r * m_nCols + c, MaskOfCell(crossword.m_cells[r][c], crossword.m_nColors));
@@ -56,6 +66,10 @@ CSearchGrid::CSearchGrid(const CCrossword& crossword, bool cacheLines)
             !ReadLineRuns(crossword, isRow, isRow ? line : line - m_nRows, runs, count));
         if (!m_hasHole.back())
             m_runs.insert(m_runs.end(), runs, runs + count);
+        const std::span<const LineRun> lineRuns(runs, std::size_t(count));
+        const bool bits = (isRow ? m_rowBits : m_colBits) && !m_hasHole.back() &&
+                          FitsInBitSets(lineRuns, isRow ? m_nCols : m_nRows);
+        m_bitLineColour.push_back(std::int8_t(!bits ? -1 : count ? runs[0].color : 0));
     }
     m_runStart.push_back(std::uint32_t(m_runs.size()));
 
@@ -67,6 +81,8 @@ CSearchGrid::CSearchGrid(const CCrossword& crossword, bool cacheLines)
 
     if (!cacheLines)
         return;
+    if (m_rowBits || m_colBits)
+        m_bitCache.resize(BIT_CACHE_SLOTS);
     m_cacheStride = 2 * std::size_t(std::max(m_nRows, m_nCols));
     std::size_t slots = MAX_CACHE_SLOTS;
     while (slots > 1 && slots * m_cacheStride * sizeof(CellMask) > CACHE_BYTES)
@@ -100,7 +116,23 @@ bool CSearchGrid::SolveLine(int line) {
 }
 
 void CSearchGrid::SetMask(int cell, CellMask mask) {
+    const CellMask flipped = m_masks[cell] ^ mask;
+    if (flipped != 0 && (m_rowBits || m_colBits)) {
+        const int row = cell / m_nCols, col = cell % m_nCols;
+        for (CellMask bits = flipped; bits != 0; bits &= CellMask(bits - 1)) {
+            const int value = std::countr_zero(bits);
+            if (m_rowBits)
+                m_lineBits[std::size_t(row) * 16 + value] ^= std::uint64_t(1) << col;
+            if (m_colBits)
+                m_lineBits[std::size_t(m_nRows + col) * 16 + value] ^= std::uint64_t(1) << row;
+        }
+    }
     m_masks[cell] = mask;
+    if (m_stamping) {
+        ++m_clock;
+        for (std::uint64_t lines = m_cellLines[cell]; lines != 0; lines &= lines - 1)
+            m_lineStamps[std::countr_zero(lines)] = m_clock;
+    }
     const std::uint64_t bit = std::uint64_t(1) << (cell & 63);
     std::uint64_t& word = m_undetermined[cell >> 6];
     m_nUndetermined -= (word & bit) != 0;
@@ -133,6 +165,13 @@ bool CSearchGrid::Propagate() {
         --m_queueSize;
         m_queued[line] = 0;
 
+        if (m_bitLineColour[line] >= 0) {
+            if (!SolveBitLine(line)) {
+                ClearQueue();
+                return false;
+            }
+            continue;
+        }
         const bool isRow = line < m_nRows;
         const int first = isRow ? line * m_nCols : line - m_nRows;
         const int stride = isRow ? 1 : m_nCols;
@@ -154,6 +193,57 @@ bool CSearchGrid::Propagate() {
             // Only the crossing line can learn from this cell; this one is settled already.
             Enqueue(isRow ? m_nRows + p : p);
         }
+    }
+    return true;
+}
+
+bool CSearchGrid::SolveBitLine(int line) {
+    const bool isRow = line < m_nRows;
+    const int first = isRow ? line * m_nCols : line - m_nRows;
+    const int stride = isRow ? 1 : m_nCols;
+    const int length = isRow ? m_nCols : m_nRows;
+    const int colour = m_bitLineColour[line];
+    const std::uint64_t* bits = &m_lineBits[std::size_t(line) * 16];
+    const std::uint64_t fill = colour ? bits[colour] : 0, background = bits[0];
+    std::uint64_t other = 0; // cells that may take a colour no run of the line has
+    for (int value = 1; value < m_nColors; ++value) {
+        if (value != colour)
+            other |= bits[value];
+    }
+    std::uint64_t newFill = fill, newBackground = background;
+    BitCacheSlot* slot = nullptr;
+    if (!m_bitCache.empty()) {
+        std::uint64_t h = (fill * 0x9E3779B97F4A7C15ull) ^ (background * 0xC2B2AE3D27D4EB4Full) ^
+                          (std::uint64_t(line) * 0x165667B19E3779F9ull);
+        h ^= h >> 32;
+        slot = &m_bitCache[h & (m_bitCache.size() - 1)];
+        if (slot->line == line && slot->fill == fill && slot->background == background) {
+            if (!slot->fits)
+                return false;
+            newFill = slot->newFill;
+            newBackground = slot->newBackground;
+            slot = nullptr; // nothing to store
+        }
+    }
+    if (slot != nullptr || m_bitCache.empty()) {
+        const std::span<const LineRun> runs(m_runs.data() + m_runStart[line],
+                                            m_runStart[line + 1] - m_runStart[line]);
+        const bool fits = SolveOneColourBits(runs, length, newFill, newBackground);
+        if (slot != nullptr)
+            *slot = {fill, background, newFill, newBackground, line, fits};
+        if (!fits)
+            return false;
+    }
+    const CellMask colourBit = colour ? ColorBit(colour) : 0;
+    for (std::uint64_t changed = (fill ^ newFill) | (background ^ newBackground) | other;
+         changed != 0; changed &= changed - 1) {
+        const int p = std::countr_zero(changed);
+        const int cell = first + p * stride;
+        const CellMask mask = CellMask(((newBackground >> p & 1) ? BACKGROUND_BIT : 0) |
+                                       ((newFill >> p & 1) ? colourBit : 0));
+        m_trail.push_back({cell, m_masks[cell]});
+        SetMask(cell, mask);
+        Enqueue(isRow ? m_nRows + p : p);
     }
     return true;
 }
@@ -200,6 +290,14 @@ int CSearchGrid::NextUndetermined(int start) const {
         bits = m_undetermined[word];
     }
     return word * 64 + std::countr_zero(bits);
+}
+
+bool CSearchGrid::LinesChangedSince(std::uint64_t signature, std::uint64_t time) const {
+    for (; signature != 0; signature &= signature - 1) {
+        if (m_lineStamps[std::countr_zero(signature)] > time)
+            return true;
+    }
+    return false;
 }
 
 void CSearchGrid::CopyCellsTo(CCrossword& crossword) const {

@@ -27,7 +27,9 @@ public:
     // From a crossword whose clues passed the check: CELL_EMPTY may take any value, CELL_CROSS
     // is background, a colour is that colour (any other byte can take no value). Every line
     // starts dirty.
-    explicit CSearchGrid(const CCrossword& crossword, bool cacheLines = true);
+    // `cacheLines`: keep a cache of line results; `bitLines`: solve the lines that fit on bit
+    // sets there (else every line takes the exact solver's tables).
+    explicit CSearchGrid(const CCrossword& crossword, bool cacheLines = true, bool bitLines = true);
 
     // Solves dirty lines until none is left. False on a contradiction: the queue is emptied and
     // the cells stay as far as it got, for the caller to undo.
@@ -64,6 +66,16 @@ public:
     // Every cell's set, in row-major order.
     const std::vector<CellMask>& Masks() const { return m_masks; }
 
+    // Change stamps, so that a probe's outcome can be known to hold still: every change made
+    // while stamping is on advances the clock and stamps the row and the column of its cell,
+    // each line hashed to one of the 64 bits of a line signature. A probe turns stamping off,
+    // since it undoes all it does.
+    std::uint64_t LineSignature(int cell) const { return m_cellLines[cell]; }
+    std::uint64_t Clock() const { return m_clock; }
+    // Whether a line of `signature` (or one sharing its bit) changed after clock `time`.
+    bool LinesChangedSince(std::uint64_t signature, std::uint64_t time) const;
+    void SetStamping(bool on) { m_stamping = on; }
+
     // Writes the grid into the crossword's cells: CELL_CROSS for background, else the colour.
     // Every cell must be settled.
     void CopyCellsTo(CCrossword& crossword) const;
@@ -75,6 +87,8 @@ private:
     };
 
     void Enqueue(int line);
+    // Solves a line that FitsInBitSets on the bit sets of its cells, writing back what changed.
+    bool SolveBitLine(int line);
     // Solves m_line as line `line`, from the cache of line results when it was solved before in
     // the same state.
     bool SolveLine(int line);
@@ -86,6 +100,16 @@ private:
     std::vector<CellMask> m_masks;
     std::vector<std::uint64_t> m_undetermined; // one bit per cell: two values or more
     int m_nUndetermined = 0;
+    int m_nColors = 0;
+    // For lines of at most MAX_BIT_LINE cells, per line and value (16 slots) the cells that may
+    // take it, bit p for position p; kept up to date by SetMask.
+    std::vector<std::uint64_t> m_lineBits;
+    bool m_rowBits = false, m_colBits = false;
+    std::vector<std::int8_t> m_bitLineColour; // per line: its runs' colour (0: none) or -1
+    std::vector<std::uint64_t> m_cellLines;   // per cell: the signature bits of its row and column
+    std::uint64_t m_lineStamps[64] = {};      // per signature bit: the clock of its last change
+    std::uint64_t m_clock = 1;
+    bool m_stamping = true;
     std::vector<LineRun> m_runs;           // the runs of all lines, line after line
     std::vector<std::uint32_t> m_runStart; // line -> first run; one more entry at the end
     std::vector<std::uint8_t> m_hasHole;   // a list with a hole, which no line can satisfy
@@ -106,6 +130,14 @@ private:
         bool fits = false;
     };
     std::vector<CacheSlot> m_cache;
+    // The same for bit-set lines, whose state is two words.
+    struct BitCacheSlot {
+        std::uint64_t fill = 0, background = 0;
+        std::uint64_t newFill = 0, newBackground = 0;
+        std::int32_t line = -1;
+        bool fits = false;
+    };
+    std::vector<BitCacheSlot> m_bitCache;
     std::vector<CellMask> m_cacheCells; // per slot: the cells before, then after
     std::size_t m_cacheStride = 0;
 };

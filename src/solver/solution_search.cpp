@@ -16,7 +16,8 @@ public:
     CBranchSearch(CCrossword& copy, ISearchHandler& handler, std::atomic<std::int32_t>& stops,
                   const SearchTuning& tuning)
         : m_copy(copy), m_handler(handler), m_stopRequests(stops), m_tuning(tuning),
-          m_grid(copy, tuning.cacheLines), m_check(m_grid, stops, {tuning.probe}) {}
+          m_grid(copy, tuning.cacheLines, tuning.bitLines), m_check(m_grid, stops, {tuning.probe}) {
+    }
 
     BranchOutcome SearchBranch();
 
@@ -109,9 +110,7 @@ bool CBranchSearch::HasSolution(int cell) {
         return true;
     if (cell >= 0 && !m_witness.empty() && m_witness[cell] == m_grid.Mask(cell))
         return true;
-    // The branch's own changes are the ones worth probing; the whole grid at the root.
-    const std::size_t since = cell >= 0 ? m_steps.back().trailMark : CSubtreeCheck::ALL_CELLS;
-    switch (m_check.Check(m_witness, since)) {
+    switch (m_check.Check(m_witness)) {
     case CSubtreeCheck::Answer::Solution:
         return true;
     case CSubtreeCheck::Answer::NoSolution:

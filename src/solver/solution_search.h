@@ -21,6 +21,8 @@ struct SearchTuning {
     bool probe = true;
     // Line results are looked up in a cache before the line is solved.
     bool cacheLines = true;
+    // Lines of up to 63 cells with runs of one colour are solved on bit sets.
+    bool bitLines = true;
 };
 
 // The all-solutions search. After the first propagation (the overlap solver of the Solve

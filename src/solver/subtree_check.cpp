@@ -6,19 +6,16 @@
 CSubtreeCheck::CSubtreeCheck(CSearchGrid& grid, const std::atomic<std::int32_t>& stopRequests,
                              Tuning tuning)
     : m_grid(grid), m_stopRequests(stopRequests), m_tuning(tuning),
-      m_lineChanged(std::size_t(grid.Rows() + grid.Cols()), 0),
-      m_score(std::size_t(grid.CellCount()), 0) {}
+      m_records(std::size_t(grid.CellCount())) {}
 
-CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness, std::size_t since) {
+CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness) {
     m_frames.clear();
     m_fruitless = 0;
-    // On a large grid a round of probing costs more than most searches below it: there it
-    // waits for the first dead end, and backs off while it removes nothing.
     m_thrifty = m_grid.UndeterminedCount() > THRIFTY_CELLS;
     m_skip = m_thrifty ? UINT64_MAX : 0;
     int branch = -1;
     ++m_nodes;
-    Node node = Settle(branch, witness, since);
+    Node node = Settle(branch, witness);
     for (;;) {
         switch (node) {
         case Node::Solved:
@@ -28,10 +25,7 @@ CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness, std::
             m_frames.clear();
             return node == Node::Solved ? Answer::Solution : Answer::Stopped;
         case Node::Open:
-            // A child probes the lines changed since the last probing on its path.
-            if (m_probed)
-                since = m_grid.TrailMark();
-            m_frames.push_back({branch, m_grid.Mask(branch), m_grid.TrailMark(), since});
+            m_frames.push_back({branch, m_grid.Mask(branch), m_grid.TrailMark()});
             break;
         case Node::Failed:
             m_fruitless = 0; // a dead end: probing is worth its cost again
@@ -51,13 +45,11 @@ CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness, std::
         if (m_frames.empty())
             return Answer::NoSolution;
         ++m_nodes;
-        since = m_frames.back().probeSince;
-        node = Settle(branch, witness, since);
+        node = Settle(branch, witness);
     }
 }
 
-CSubtreeCheck::Node CSubtreeCheck::Settle(int& branch, std::vector<CellMask>& witness,
-                                          std::size_t since) {
+CSubtreeCheck::Node CSubtreeCheck::Settle(int& branch, std::vector<CellMask>& witness) {
     if (!m_grid.Propagate())
         return Node::Failed;
     if (m_grid.UndeterminedCount() == 0) {
@@ -66,105 +58,63 @@ CSubtreeCheck::Node CSubtreeCheck::Settle(int& branch, std::vector<CellMask>& wi
     }
     if (StopRequested())
         return Node::Stopped;
-    m_probed = false;
     if (!m_tuning.probe) {
         branch = m_grid.LastUndetermined(m_grid.CellCount());
         return Node::Open;
     }
-    // Probing pays where it removes values; on a stretch of nodes where it removes nothing it
-    // runs at exponentially longer intervals, until a removal or a dead end.
     if (m_skip > 0) {
         --m_skip;
-        branch = BestScored();
-        return Node::Open;
+    } else {
+        const std::uint64_t removalsBefore = m_removals;
+        const Node node = Probe(witness);
+        if (node != Node::Open)
+            return node;
+        if (m_removals != removalsBefore) {
+            m_fruitless = 0;
+        } else if (m_thrifty) {
+            m_fruitless = std::min(m_fruitless + 1, MAX_BACKOFF);
+            m_skip = (std::uint64_t(1) << m_fruitless) - 1;
+        }
     }
-    m_probed = true;
-    const std::uint64_t removalsBefore = m_removals;
-    const Node node = Probe(branch, witness, since);
-    if (m_removals != removalsBefore) {
-        m_fruitless = 0;
-    } else if (m_thrifty) {
-        m_fruitless = std::min(m_fruitless + 1, MAX_BACKOFF);
-        m_skip = (std::uint64_t(1) << m_fruitless) - 1;
-    }
-    return node;
+    branch = BestScored();
+    return Node::Open;
 }
 
-int CSubtreeCheck::BestScored() const {
-    int best = -1;
-    for (int cell = m_grid.NextUndetermined(0); cell >= 0;
-         cell = m_grid.NextUndetermined(cell + 1)) {
-        if (best < 0 || m_score[cell] >= m_score[best])
-            best = cell;
-    }
-    return best;
-}
-
-void CSubtreeCheck::MarkChangedLines(std::size_t since) {
-    const int rows = m_grid.Rows(), cols = m_grid.Cols();
-    if (since == ALL_CELLS) {
-        std::fill(m_lineChanged.begin(), m_lineChanged.end(), 1);
-        return;
-    }
-    for (std::size_t i = since; i < m_grid.TrailMark(); ++i) {
-        const int cell = m_grid.ChangedCell(i);
-        m_lineChanged[cell / cols] = 1;
-        m_lineChanged[rows + cell % cols] = 1;
-    }
-}
-
-CSubtreeCheck::Node CSubtreeCheck::Probe(int& branch, std::vector<CellMask>& witness,
-                                         std::size_t since) {
-    // The trail since `since` holds the changes of this node's branch and propagation: only
-    // their lines are probed first, then the lines that the removals of each pass changed.
+CSubtreeCheck::Node CSubtreeCheck::Probe(std::vector<CellMask>& witness) {
     for (bool removed = true; removed;) {
-        std::fill(m_lineChanged.begin(), m_lineChanged.end(), 0);
-        MarkChangedLines(since);
-        since = m_grid.TrailMark();
         removed = false;
         const Node node = ProbePass(witness, removed);
         if (node != Node::Open)
             return node;
     }
-    // Branch on the cell whose values settle most, as far as the probes know.
-    branch = BestScored();
     return Node::Open;
 }
 
 CSubtreeCheck::Node CSubtreeCheck::ProbePass(std::vector<CellMask>& witness, bool& removed) {
-    const int rows = m_grid.Rows(), cols = m_grid.Cols();
     for (int cell = m_grid.NextUndetermined(0); cell >= 0;
          cell = m_grid.NextUndetermined(cell + 1)) {
-        if (!m_lineChanged[cell / cols] && !m_lineChanged[rows + cell % cols])
-            continue;
+        ProbeRecord& record = m_records[cell];
+        if (record.clock != 0 && !m_grid.LinesChangedSince(record.lines, record.clock))
+            continue; // every probe of the cell would run as it ran then
         const CellMask values = m_grid.Mask(cell);
         CellMask impossible = 0;
-
-        // The product of (cells settled + 1) over the values that fit: high when every value
-        // settles much, so that both sides of the branch are small.
         std::int64_t score = 1;
+        std::uint64_t lines = 0;
         for (CellMask rest = values; rest != 0; rest &= CellMask(rest - 1)) {
             if ((++m_probes & 63) == 0 && StopRequested())
                 return Node::Stopped;
             const CellMask value = CellMask(rest & -rest);
-            const std::size_t mark = m_grid.TrailMark();
-            const int openBefore = m_grid.UndeterminedCount();
-            m_grid.Restrict(cell, value);
-            const bool fits = m_grid.Propagate();
-            if (fits && m_grid.UndeterminedCount() == 0) {
-                witness = m_grid.Masks();
-                m_grid.UndoTo(mark);
-                return Node::Solved;
-            }
-            const int settled = openBefore - m_grid.UndeterminedCount();
-            m_grid.UndoTo(mark);
-            if (fits)
-                score = std::min<std::int64_t>(score * (settled + 1), INT_MAX);
-            else
+            int settled = 0;
+            bool solved = false;
+            if (!ProbeValue(cell, value, settled, lines, solved, witness))
                 impossible |= value;
+            else if (solved)
+                return Node::Solved;
+            else
+                score = std::min<std::int64_t>(score * (settled + 1), INT_MAX);
         }
         if (impossible == 0) {
-            m_score[cell] = int(score);
+            record = {m_grid.Clock(), lines, score};
             continue;
         }
         const CellMask left = CellMask(values & ~impossible);
@@ -181,4 +131,33 @@ CSubtreeCheck::Node CSubtreeCheck::ProbePass(std::vector<CellMask>& witness, boo
         ++m_removals;
     }
     return Node::Open;
+}
+
+bool CSubtreeCheck::ProbeValue(int cell, CellMask value, int& settled, std::uint64_t& lines,
+                               bool& solved, std::vector<CellMask>& witness) {
+    m_grid.SetStamping(false);
+    const std::size_t mark = m_grid.TrailMark();
+    const int openBefore = m_grid.UndeterminedCount();
+    m_grid.Restrict(cell, value);
+    const bool fits = m_grid.Propagate();
+    settled = openBefore - m_grid.UndeterminedCount();
+    // The lines solved are the row and column of every cell changed: each change queues them.
+    for (std::size_t i = mark; i < m_grid.TrailMark(); ++i)
+        lines |= m_grid.LineSignature(m_grid.ChangedCell(i));
+    solved = fits && m_grid.UndeterminedCount() == 0;
+    if (solved)
+        witness = m_grid.Masks();
+    m_grid.UndoTo(mark);
+    m_grid.SetStamping(true);
+    return fits;
+}
+
+int CSubtreeCheck::BestScored() const {
+    int best = -1;
+    for (int cell = m_grid.NextUndetermined(0); cell >= 0;
+         cell = m_grid.NextUndetermined(cell + 1)) {
+        if (best < 0 || m_records[cell].score >= m_records[best].score)
+            best = cell;
+    }
+    return best;
 }

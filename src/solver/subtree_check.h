@@ -14,12 +14,16 @@
 //
 // The check is a depth-first search that probes before it branches: every open cell is given
 // each of its values in turn and propagated; a value that contradicts is removed (and its
-// removal propagated), and the cell whose values settle most cells is the one branched on.
-// Probing alone settles most of what a human solver would call "logic", so the search below it
-// stays small. Probing is costly on a large grid, so a node probes only while it pays: each
-// pass is cut short once it has removed a value, which is propagated first, and a node gives
-// up probing for plain branching on the most settling cell seen when a full pass removes
-// nothing.
+// removal propagated) until no probe contradicts, and the cell whose values settle most is the
+// one branched on. Probing settles most of what a human solver would call logic, so the search
+// below stays small.
+//
+// A probe's outcome depends only on the lines its propagation solved, so it is kept, with the
+// signature of those lines and the clock of the grid, and the probe is run again only once one
+// of those lines has changed. That makes a node's probing cost what its branch changed, not the
+// size of the grid, and the outcomes carry over from one check to the next. On a grid with very
+// many open cells even that costs more than most searches below it, so there a check probes
+// only after its first dead end and backs off while probing removes nothing.
 class CSubtreeCheck {
 public:
     enum class Answer { Solution, NoSolution, Stopped };
@@ -33,10 +37,8 @@ public:
 
     // Runs on the grid as it stands. Cells that follow from it, and the values probing removed,
     // stay in the grid (trailed, for the caller to undo); everything the search below found is
-    // undone. On Solution, `witness` holds every cell's one value. Probing starts with the open
-    // cells of the lines changed since trail mark `since` (ALL_CELLS: every open cell).
-    Answer Check(std::vector<CellMask>& witness, std::size_t since);
-    static constexpr std::size_t ALL_CELLS = std::size_t(-1);
+    // undone. On Solution, `witness` holds every cell's one value.
+    Answer Check(std::vector<CellMask>& witness);
 
     // Search nodes and probes run by all checks so far, for measurements.
     std::uint64_t Nodes() const { return m_nodes; }
@@ -49,34 +51,44 @@ private:
         std::int32_t cell;
         CellMask untried;
         std::size_t trailMark;
-        std::size_t probeSince; // the trail mark from which the frame's children probe
     };
-    static constexpr int MAX_BACKOFF = 12;
-    static constexpr int THRIFTY_CELLS = 4096; // open cells; measured on the benchmark
 
-    // Propagates and probes the node the grid stands at; on Open, `branch` is the cell to branch
-    // on, on Solved `witness` holds the solution found.
-    Node Settle(int& branch, std::vector<CellMask>& witness, std::size_t since);
+    // What a probe of every value of a cell found, while its lines stay as they were.
+    struct ProbeRecord {
+        std::uint64_t clock = 0; // the grid's clock when it was made; 0: never probed
+        std::uint64_t lines = 0; // signature of the lines the probes solved
+        std::int64_t score = 0;  // product over the values of (cells settled + 1)
+    };
+
+    // Open cells above which a check probes only after a dead end (measured on the benchmark).
+    static constexpr int THRIFTY_CELLS = 4096;
+    static constexpr int MAX_BACKOFF = 12;
+
+    // Propagates and probes the node the grid stands at; on Open, `branch` is the cell to
+    // branch on, on Solved `witness` holds the solution found.
+    Node Settle(int& branch, std::vector<CellMask>& witness);
+    // Probes until no value is removed.
+    Node Probe(std::vector<CellMask>& witness);
+    // One pass over the open cells whose records no longer hold; sets `removed` when it
+    // removed a value.
+    Node ProbePass(std::vector<CellMask>& witness, bool& removed);
+    // Gives `cell` the value and propagates, then undoes it. False when it contradicts, else
+    // `settled` and `lines` say what it settled and which lines it solved; `solved` when it
+    // settled every cell, which `witness` then holds.
+    bool ProbeValue(int cell, CellMask value, int& settled, std::uint64_t& lines, bool& solved,
+                    std::vector<CellMask>& witness);
     // The open cell with the best score from its last probe (the last such cell on a tie).
     int BestScored() const;
-    Node Probe(int& branch, std::vector<CellMask>& witness, std::size_t since);
-    // Probes the open cells of the lines marked in m_lineChanged once; sets `removed` when a
-    // value was removed.
-    Node ProbePass(std::vector<CellMask>& witness, bool& removed);
-    // Marks the lines of the cells changed since trail mark `since`.
-    void MarkChangedLines(std::size_t since);
     bool StopRequested() const { return m_stopRequests.load(std::memory_order_relaxed) != 0; }
 
     CSearchGrid& m_grid;
     const std::atomic<std::int32_t>& m_stopRequests;
     Tuning m_tuning;
     std::vector<Frame> m_frames;
-    std::vector<std::uint8_t> m_lineChanged; // rows, then columns
-    std::vector<int> m_score;                // per cell: its score when last probed
-    bool m_thrifty = false;                  // probing on a large grid: lazily, backing off
-    bool m_probed = false;                   // the last node settled was probed
-    int m_fruitless = 0;                     // probed nodes in a row that removed nothing
-    std::uint64_t m_skip = 0;                // nodes left to branch on without probing
+    std::vector<ProbeRecord> m_records; // per cell
+    bool m_thrifty = false;             // a large grid: probing lazily, backing off
+    int m_fruitless = 0;                // probed nodes in a row that removed nothing
+    std::uint64_t m_skip = 0;           // nodes left to branch on without probing
     std::uint64_t m_removals = 0;
     std::uint64_t m_nodes = 0;
     std::uint64_t m_probes = 0;
