@@ -37,9 +37,10 @@ struct Engine {
 };
 
 const Engine ENGINES[] = {
-    {"plain", {false, false, false}}, {"cache", {false, false, true}},
-    {"check", {true, false, true}},   {"nocache", {true, true, false}},
-    {"probe", {true, true, true}},
+    {"plain", {false, false, false, false}}, {"cache", {false, false, true, false}},
+    {"bits", {false, false, true, true}},    {"check", {true, false, true, true}},
+    {"nocache", {true, true, false, true}},  {"tables", {true, true, true, false}},
+    {"probe", {true, true, true, true}},
 };
 
 struct RandomSet {

@@ -1,6 +1,7 @@
 #include "exact_line_solver.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -68,13 +69,13 @@ std::uint64_t ReverseBits(std::uint64_t x) {
 // The positions reachable from `from` by stepping right over cells that may be background
 // (bit i of `background`: cell i may be, so position i leads to i + 1). Adding a start to a
 // stretch of ones carries through it to the first zero; the bits the carry flips are the
-// positions passed.
-std::uint64_t SpreadOverBackground(std::uint64_t from, std::uint64_t background) {
+// positions passed. Bits is a 64- or 128-bit unsigned word.
+template <typename Bits> Bits SpreadOverBackground(Bits from, Bits background) {
     return ((background + (from & background)) ^ background) | from;
 }
 
 // Starts s at which a run of `length` fits: cells s..s+length-1 all in `fill`.
-std::uint64_t RunStarts(std::uint64_t fill, int length) {
+template <typename Bits> Bits RunStarts(Bits fill, int length) {
     int span = 1;
     for (; span * 2 <= length; span *= 2)
         fill &= fill >> span;
@@ -82,7 +83,7 @@ std::uint64_t RunStarts(std::uint64_t fill, int length) {
 }
 
 // Every cell that a run of `length` starting in `starts` covers.
-std::uint64_t Covered(std::uint64_t starts, int length) {
+template <typename Bits> Bits Covered(Bits starts, int length) {
     int span = 1;
     for (; span * 2 <= length; span *= 2)
         starts |= starts << span;
@@ -94,12 +95,108 @@ std::uint64_t Covered(std::uint64_t starts, int length) {
 // after run j-1, which has the same colour).
 void PlaceFromTheLeft(const int* lengths, int k, std::uint64_t fill, std::uint64_t background,
                       std::uint64_t* placed, std::uint64_t* startable) {
-    startable[0] = placed[0] = SpreadOverBackground(1, background);
+    startable[0] = placed[0] = SpreadOverBackground<std::uint64_t>(1, background);
     for (int j = 0; j < k; ++j) {
         const std::uint64_t ends = (startable[j] & RunStarts(fill, lengths[j])) << lengths[j];
         placed[j + 1] = SpreadOverBackground(ends, background);
         startable[j + 1] = SpreadOverBackground((ends & background) << 1, background);
     }
+}
+
+// Lines of up to MAX_WIDE_LINE cells in any colours: the same recurrences on 128-bit sets, where
+// a run may start right after one of another colour.
+using WideBits = unsigned __int128;
+constexpr int MAX_WIDE_LINE = 127;
+
+// The lowest `width` bits of x in reverse order.
+WideBits ReverseWide(WideBits x, int width) {
+    const WideBits reversed =
+        (WideBits(ReverseBits(std::uint64_t(x))) << 64) | ReverseBits(std::uint64_t(x >> 64));
+    return reversed >> (128 - width);
+}
+
+struct WideRun {
+    int length;
+    bool gapBefore; // the run before has the same colour
+    WideBits fill;  // the cells that may have the run's colour
+};
+
+// As PlaceFromTheLeft, with runs of several colours.
+void PlaceWideFromTheLeft(const WideRun* runs, int k, WideBits background, WideBits* placed,
+                          WideBits* startable) {
+    startable[0] = placed[0] = SpreadOverBackground<WideBits>(1, background);
+    for (int j = 0; j < k; ++j) {
+        const WideBits ends = (startable[j] & RunStarts(runs[j].fill, runs[j].length))
+                              << runs[j].length;
+        placed[j + 1] = SpreadOverBackground<WideBits>(ends, background);
+        startable[j + 1] =
+            j + 1 < k && runs[j + 1].gapBefore
+                ? SpreadOverBackground<WideBits>((ends & background) << 1, background)
+                : placed[j + 1];
+    }
+}
+
+bool FitsInWideBits(std::span<const LineRun> runs, int L) {
+    if (L < 1 || L > MAX_WIDE_LINE || int(runs.size()) > L)
+        return false;
+    for (const LineRun& run : runs) {
+        if (run.length < 1 || run.length > L || run.color < 1 || run.color >= COLOR_SLOTS)
+            return false;
+    }
+    return true;
+}
+
+// The exact solve of a line that FitsInWideBits.
+bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
+    const int L = int(cells.size());
+    const int k = int(runs.size());
+    WideBits valueCells[COLOR_SLOTS] = {};
+    for (int i = 0; i < L; ++i) {
+        for (CellMask values = cells[i]; values != 0; values &= CellMask(values - 1))
+            valueCells[std::countr_zero(values)] |= WideBits(1) << i;
+    }
+    const WideBits background = valueCells[0];
+    WideRun forward[MAX_WIDE_LINE], backward[MAX_WIDE_LINE];
+    for (int j = 0; j < k; ++j) {
+        const bool gap = j > 0 && runs[j - 1].color == runs[j].color;
+        forward[j] = {runs[j].length, gap, valueCells[runs[j].color]};
+        // Mirrored, run j is preceded by run j + 1.
+        const bool gapAfter = j + 1 < k && runs[j + 1].color == runs[j].color;
+        backward[k - 1 - j] = {runs[j].length, gapAfter, ReverseWide(valueCells[runs[j].color], L)};
+    }
+    WideBits placed[MAX_WIDE_LINE + 1], startable[MAX_WIDE_LINE + 1];
+    PlaceWideFromTheLeft(forward, k, background, placed, startable);
+    if (!(placed[k] >> L & 1))
+        return false;
+    WideBits placedBack[MAX_WIDE_LINE + 1], startableBack[MAX_WIDE_LINE + 1];
+    PlaceWideFromTheLeft(backward, k, ReverseWide(background, L), placedBack, startableBack);
+    // rest[j]: the positions from which runs j..k-1 fit with only background before them.
+    WideBits rest[MAX_WIDE_LINE + 1];
+    for (int j = 0; j <= k; ++j)
+        rest[j] = ReverseWide(placedBack[k - j], L + 1);
+
+    WideBits possible[COLOR_SLOTS] = {};
+    for (int j = 0; j <= k; ++j)
+        possible[0] |= placed[j] & (rest[j] >> 1);
+    possible[0] &= background;
+    for (int j = 0; j < k; ++j) {
+        const WideBits ends = j + 1 == k                 ? rest[k]
+                              : forward[j + 1].gapBefore ? (rest[j + 1] >> 1) & background
+                                                         : rest[j + 1];
+        const WideBits starts = startable[j] & RunStarts(forward[j].fill, forward[j].length) &
+                                (ends >> forward[j].length);
+        possible[runs[j].color] |= Covered(starts, forward[j].length);
+    }
+    for (int i = 0; i < L; ++i) {
+        CellMask allowed = 0;
+        for (CellMask values = cells[i]; values != 0; values &= CellMask(values - 1)) {
+            const int value = std::countr_zero(values);
+            if (possible[value] >> i & 1)
+                allowed |= ColorBit(value);
+        }
+        cells[i] = allowed;
+    }
+    return true;
 }
 
 // The exact solve of a line that FitsInBitSets, from the cells' sets.
@@ -197,6 +294,8 @@ bool CExactLineSolver::SolveOpen(std::span<const LineRun> runs, std::span<CellMa
     const int k = int(runs.size());
     if (m_bitSets && FitsInBitSets(runs, L))
         return SolveOneColour(runs, cells);
+    if (m_bitSets && FitsInWideBits(runs, L))
+        return SolveWide(runs, cells);
     const int W = L + 1;
     auto sameColor = [&](int j) { return j >= 1 && j < k && runs[j - 1].color == runs[j].color; };
 

@@ -138,20 +138,19 @@ TEST(ExactLineSolver, HandlesTheLongestLine) {
     EXPECT_FALSE(solver.Solve(tooMany, solved));
 }
 
-TEST(ExactLineSolver, BitSetsAgreeWithTheTablesOnLongOneColourLines) {
-    // Lines up to one past the longest the bit sets take, with cells known at random or
-    // settled to an arrangement, so that both outcomes and many narrowings occur.
+TEST(ExactLineSolver, BitSetsAgreeWithTheTablesOnLongLines) {
+    // Lines up to past the longest the bit sets take (63 cells in one colour, 127 in several),
+    // with cells known at random, so that both outcomes and many narrowings occur.
     std::mt19937 rng(99);
     CExactLineSolver bits, tables(false);
     int contradictions = 0, narrowed = 0;
-    for (int trial = 0; trial < 20000; ++trial) {
-        const int length = 1 + int(rng() % 64);
-        const std::uint8_t color = std::uint8_t(1 + rng() % 3);
-        std::vector<LineRun> runs;
-        for (int count = int(rng() % 12); count > 0; --count) {
-            const int runLength = 1 + int(rng() % (trial % 2 ? 3 : 12));
-            runs.push_back({std::uint8_t(runLength), color});
-        }
+    for (int trial = 0; trial < 30000; ++trial) {
+        const int length = 1 + int(rng() % (trial % 3 ? 66 : 130));
+        const int colours = 1 + int(rng() % 3);
+        std::vector<LineRun> runs(rng() % (length < 70 ? 12 : 30));
+        for (LineRun& run : runs)
+            run = {std::uint8_t(1 + rng() % (trial % 2 ? 3 : 12)),
+                   std::uint8_t(1 + rng() % colours)};
         std::vector<CellMask> cells(length, ALL4);
         const int known = int(rng() % 4);
         for (CellMask& cell : cells) {
@@ -165,6 +164,6 @@ TEST(ExactLineSolver, BitSetsAgreeWithTheTablesOnLongOneColourLines) {
         contradictions += !fits;
         narrowed += fits && byTables != cells;
     }
-    EXPECT_GT(contradictions, 2000);
-    EXPECT_GT(narrowed, 2000);
+    EXPECT_GT(contradictions, 3000);
+    EXPECT_GT(narrowed, 3000);
 }
