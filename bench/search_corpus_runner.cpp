@@ -5,13 +5,13 @@
 // button would, and counts as unfinished.
 //
 // usage: search_corpus_runner [--limit SECONDS] [--jobs N] [--sets a,b,...] [--engines a,b,...]
-//                             [--modes max2,full] [--only name,...] [--rows]
+//                             [--modes max2,full] [--only name,...] [--files a.nmg,...] [--rows]
 // Sets: corpus r30x2 r30x4 r50x2 r80x4 r150x6 (size, colours with the background); engines:
 // plain (no pruning, no line cache, no bit sets: the engine before the checks), cache (plain
 // with the line cache), bits (cache and bit-set lines), check (checks without probing), nocache
 // (probing checks without the line cache), tables (probing checks without bit-set lines),
-// probe (the product's). --rows prints one line per run
-// besides the summary.
+// probe (the product's). --files runs the files named instead of the sets. --rows prints one line
+// per run besides the summary.
 
 #include "counting_handler.h"
 #include "crossword_builders.h"
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     double limit = 10;
     unsigned jobs = 1;
     bool rows = false;
-    std::vector<std::string> sets, engines, modes, only;
+    std::vector<std::string> sets, engines, modes, only, files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -142,6 +142,8 @@ int main(int argc, char** argv) {
             engines = Split(argv[++i]);
         else if (arg == "--modes" && hasValue)
             modes = Split(argv[++i]);
+        else if (arg == "--files" && hasValue)
+            files = Split(argv[++i]);
         else if (arg == "--only" && hasValue)
             only = Split(argv[++i]);
         else if (arg == "--rows")
@@ -153,21 +155,27 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Puzzle> puzzles;
-    if (Wanted(sets, "corpus")) {
-        std::vector<std::filesystem::path> files;
+    if (files.empty() && Wanted(sets, "corpus")) {
+        std::vector<std::filesystem::path> paths;
         for (const auto& entry : std::filesystem::directory_iterator(CELVO_CORPUS_DIR)) {
             if (entry.path().extension() == ".nmg")
-                files.push_back(entry.path());
+                paths.push_back(entry.path());
         }
-        std::sort(files.begin(), files.end());
-        for (const auto& file : files) {
+        std::sort(paths.begin(), paths.end());
+        for (const auto& file : paths) {
             auto crossword = std::make_unique<CCrossword>(file.string());
             if (!crossword->m_bInvalid)
                 puzzles.push_back({"corpus", file.stem().string(), std::move(crossword)});
         }
     }
+    for (const std::string& file : files) {
+        auto crossword = std::make_unique<CCrossword>(file);
+        if (!crossword->m_bInvalid)
+            puzzles.push_back(
+                {"files", std::filesystem::path(file).stem().string(), std::move(crossword)});
+    }
     for (const RandomSet& set : RANDOM_SETS) {
-        if (!Wanted(sets, set.name))
+        if (!files.empty() || !Wanted(sets, set.name))
             continue;
         std::mt19937 rng(set.seed);
         for (int i = 0; i < set.count; ++i) {
