@@ -20,6 +20,11 @@
 // between them; runs of different colours may touch, so the states also remember whether the
 // cell next to the boundary ends a run. Work is O(k * slack) per line, slack being what the
 // line has to spare beyond its runs' least length.
+//
+// Lines of up to 127 cells take the same recurrences with a whole row of states in one word:
+// bit p of a set says the state at position p holds, placing a run shifts the set of its
+// possible starts by its length, and stepping over background cells is one addition, whose
+// carry runs through a stretch of cells that may be background.
 
 using CellMask = std::uint16_t;
 constexpr CellMask BACKGROUND_BIT = 1;
@@ -46,10 +51,10 @@ bool SolveOneColourBits(std::span<const LineRun> runs, int L, std::uint64_t& fil
 
 class CExactLineSolver {
 public:
-    // With `bitSets` (the search's choice) a line of at most 63 cells whose runs all have one
-    // colour is solved by the same recurrences on 64-bit sets of positions, a word operation
-    // per run where the tables take one per state; without, every line takes the tables (the
-    // yardstick of the tests).
+    // With `bitSets` (the search's choice) a line of at most 127 cells is solved by the same
+    // recurrences on sets of positions in one 128-bit word (64-bit for 63 cells in one colour),
+    // a few word operations per run where the tables take one per state; without, every line
+    // takes the tables (the yardstick of the tests and the benchmark).
     explicit CExactLineSolver(bool bitSets = true) : m_bitSets(bitSets) {}
 
     // Narrows every cell of `cells` to the values possible in some arrangement of `runs` that

@@ -21,7 +21,8 @@ struct SearchTuning {
     bool probe = true;
     // Line results are looked up in a cache before the line is solved.
     bool cacheLines = true;
-    // Lines of up to 63 cells with runs of one colour are solved on bit sets.
+    // Lines of up to 127 cells are solved on bit sets of positions instead of tables (those of
+    // up to 63 cells in one colour straight from bit sets the grid keeps).
     bool bitLines = true;
 };
 
@@ -36,10 +37,17 @@ struct SearchTuning {
 // cell, 65 025) costs heap, not thread stack, and a step is undone by popping the trail of the
 // cells it fixed.
 //
+// The order also leaves free how a value is found to lead nowhere. Before a step enters a value
+// it asks a check with a branching order of its own (subtree_check.h) whether the cells fixed
+// so far still allow a solution, and skips the value at once when they do not; the solution
+// the check finds is kept as a witness, and a value that agrees with it needs no check, so the
+// search walks straight down to its first solution and never into a part without any.
+//
 // Stop requests belong to the search object: one object per search, so a request that comes
 // late, after the search ended, dies with its object and can never stop the next search.
-// RequestStop may be called from any thread at any time during the object's life; a request
-// made before FindAllSolutions starts is honoured at its first branching step. A window keeps
+// RequestStop may be called from any thread at any time during the object's life; it is seen
+// at the next branching step or within a check, between two probes. A request made before
+// FindAllSolutions starts is honoured at the first of those. A window keeps
 // the object on its own thread (construct, start the worker, run the progress display, request
 // a stop on its Stop button, join the worker, destroy), so no request can reach a dead object.
 class CSolutionSearch {
