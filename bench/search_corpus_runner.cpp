@@ -9,9 +9,10 @@
 // Sets: corpus r30x2 r30x4 r50x2 r80x4 r150x6 (size, colours with the background); engines:
 // plain (no pruning, no line cache, no bit sets: the engine before the checks), cache (plain
 // with the line cache), bits (cache and bit-set lines), check (checks without probing), nocache
-// (probing checks without the line cache), tables (probing checks without bit-set lines),
-// probe (the product's). --files runs the files named instead of the sets. --rows prints one line
-// per run besides the summary.
+// (probing checks without the line cache), tables (probing checks without bit-set lines), eager
+// (probing checks from the first step), probe (the product's: checks once the plain descent
+// has met 64 dead ends). The ablations check from the first step. --files runs the files named
+// instead of the sets. --rows prints one line per run besides the summary.
 
 #include "counting_handler.h"
 #include "crossword_builders.h"
@@ -37,10 +38,10 @@ struct Engine {
 };
 
 const Engine ENGINES[] = {
-    {"plain", {false, false, false, false}}, {"cache", {false, false, true, false}},
-    {"bits", {false, false, true, true}},    {"check", {true, false, true, true}},
-    {"nocache", {true, true, false, true}},  {"tables", {true, true, true, false}},
-    {"probe", {true, true, true, true}},
+    {"plain", {false, 0, false, false, false}}, {"cache", {false, 0, false, true, false}},
+    {"bits", {false, 0, false, true, true}},    {"check", {true, 0, false, true, true}},
+    {"nocache", {true, 0, true, false, true}},  {"tables", {true, 0, true, true, false}},
+    {"eager", {true, 0, true, true, true}},     {"probe", {}},
 };
 
 struct RandomSet {

@@ -49,6 +49,8 @@ private:
     // A solution that agrees with every cell of the grid, once a check has found one. Fixing a
     // cell to its value keeps it so (propagation is sound), and undoing only widens the sets.
     std::vector<CellMask> m_witness;
+    // Dead ends of the plain descent since the last solution (see SearchTuning).
+    std::uint64_t m_deadEnds = 0;
     bool m_stopped = false;
 };
 
@@ -63,8 +65,10 @@ BranchOutcome CBranchSearch::SearchBranch() {
 BranchOutcome::End CBranchSearch::Branch(BranchOutcome& outcome) {
     for (bool more = HasSolution(-1); more; more = NextBranch()) {
         ++outcome.steps;
-        if (!m_grid.Propagate())
-            continue; // a contradiction below the first step: no solution on this branch
+        if (!m_grid.Propagate()) {
+            ++m_deadEnds; // a contradiction below the first step: no solution on this branch
+            continue;
+        }
         // Every cell from the enclosing branching cell on is settled already.
         const int limit = m_steps.empty() ? m_grid.CellCount() : m_steps.back().cell;
         const int cell = m_grid.LastUndetermined(limit);
@@ -73,6 +77,7 @@ BranchOutcome::End CBranchSearch::Branch(BranchOutcome& outcome) {
             if (OfferSolution(m_copy, m_handler) == SolutionAnswer::Stop)
                 return BranchOutcome::End::StoppedInDialog;
             ++outcome.accepted;
+            m_deadEnds = 0;
             continue;
         }
         // Stuck: a stop request is looked at here, and during the checks.
@@ -108,7 +113,15 @@ bool CBranchSearch::NextBranch() {
 bool CBranchSearch::HasSolution(int cell) {
     if (!m_tuning.checkSubtrees)
         return true;
-    if (cell >= 0 && !m_witness.empty() && m_witness[cell] == m_grid.Mask(cell))
+    const bool agrees = cell >= 0 && !m_witness.empty() && m_witness[cell] == m_grid.Mask(cell);
+    if (m_deadEnds < m_tuning.deadEndsBeforeChecks) {
+        // Not lost (yet): the plain descent is cheaper than any check. A witness this value
+        // leaves is no longer one below it.
+        if (!agrees)
+            m_witness.clear();
+        return true;
+    }
+    if (agrees)
         return true;
     switch (m_check.Check(m_witness)) {
     case CSubtreeCheck::Answer::Solution:

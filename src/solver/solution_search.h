@@ -17,6 +17,10 @@ struct SearchTuning {
     // solution (and keeps that solution as a witness, so that branches agreeing with it need no
     // check), or skips it.
     bool checkSubtrees = true;
+    // The checks start once the plain descent has met this many dead ends since the last
+    // solution (or the start): where the descent finds its way by itself, as on most
+    // crosswords, a check costs more than it saves.
+    std::uint32_t deadEndsBeforeChecks = 64;
     // The check probes every open cell's values before it branches.
     bool probe = true;
     // Line results are looked up in a cache before the line is solved.

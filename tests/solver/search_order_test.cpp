@@ -91,9 +91,11 @@ TEST(SolutionSearchOrder, CorpusCrosswordsGiveWhatThePlainRecursiveSearchGives) 
 // handler sees exactly what the search without any sees, on crosswords large enough for the
 // checks to branch, probe and backtrack.
 TEST(SolutionSearchOrder, EveryPruningOffersWhatTheUnprunedSearchOffers) {
-    const SearchTuning unpruned{false, false, false, false};
-    const SearchTuning tunings[] = {
-        {}, {true, false, true, true}, {true, true, false, false}, {false, false, true, true}};
+    const SearchTuning unpruned{false, 0, false, false, false};
+    const SearchTuning tunings[] = {{},
+                                    {true, 0, false, true, true},
+                                    {true, 0, true, false, false},
+                                    {false, 0, false, true, true}};
     std::mt19937 rng(23);
     std::uint64_t checkNodes = 0, probes = 0;
     for (int trial = 0; trial < 400; ++trial) {

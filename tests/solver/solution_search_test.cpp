@@ -222,7 +222,9 @@ TEST(SolutionSearch, AStopRequestEndsTheSearchWhileACheckRuns) {
     // first solution to end on its own, so only a stop request seen inside it ends the search.
     std::mt19937 rng(17);
     const auto cw = FromPicture(RandomPicture(rng, 255, 255, 4, 50), 4, true);
-    CSolutionSearch search(*cw);
+    SearchTuning checkAtOnce;
+    checkAtOnce.deadEndsBeforeChecks = 0;
+    CSolutionSearch search(*cw, checkAtOnce);
     CSearchRecorder recorder;
     recorder.script = {SolutionAnswer::Stop};
     SearchResult result;
