@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t CACHE_BYTES = std::size_t(1) << 20;
 constexpr std::size_t MAX_CACHE_SLOTS = std::size_t(1) << 16;
 constexpr std::size_t BIT_CACHE_SLOTS = std::size_t(1) << 14;
+constexpr int SOLVES_BEFORE_CACHES = 2000;
 
 std::uint64_t HashLine(int line, std::span<const CellMask> cells) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull * std::uint64_t(line + 1);
@@ -79,8 +80,15 @@ CSearchGrid::CSearchGrid(const CCrossword& crossword, bool cacheLines, bool bitL
         Enqueue(line);
     m_line.reserve(std::max(m_nRows, m_nCols));
 
-    if (!cacheLines)
+    // The caches come later, once the search has solved enough lines to use them: clearing
+    // their memory would cost more than most whole searches on real crosswords.
+    m_solvesBeforeCaches = cacheLines ? SOLVES_BEFORE_CACHES : -1;
+}
+
+void CSearchGrid::CountSolveForCaches() {
+    if (m_solvesBeforeCaches < 0 || --m_solvesBeforeCaches > 0)
         return;
+    m_solvesBeforeCaches = -1;
     if (m_rowBits || m_colBits)
         m_bitCache.resize(BIT_CACHE_SLOTS);
     m_cacheStride = 2 * std::size_t(std::max(m_nRows, m_nCols));
@@ -95,8 +103,10 @@ bool CSearchGrid::SolveLine(int line) {
     const std::span<CellMask> cells(m_line);
     const std::span<const LineRun> runs(m_runs.data() + m_runStart[line],
                                         m_runStart[line + 1] - m_runStart[line]);
-    if (m_cache.empty())
+    if (m_cache.empty()) {
+        CountSolveForCaches();
         return !m_hasHole[line] && m_solver.Solve(runs, cells);
+    }
     const std::uint64_t key = HashLine(line, cells);
     CacheSlot& slot = m_cache[key & (m_cache.size() - 1)];
     CellMask* stored = &m_cacheCells[(key & (m_cache.size() - 1)) * m_cacheStride];
@@ -226,6 +236,7 @@ bool CSearchGrid::SolveBitLine(int line) {
         }
     }
     if (slot != nullptr || m_bitCache.empty()) {
+        CountSolveForCaches();
         const std::span<const LineRun> runs(m_runs.data() + m_runStart[line],
                                             m_runStart[line + 1] - m_runStart[line]);
         const bool fits = SolveOneColourBits(runs, length, newFill, newBackground);

@@ -138,6 +138,8 @@ private:
         bool fits = false;
     };
     std::vector<BitCacheSlot> m_bitCache;
+    int m_solvesBeforeCaches = -1; // line solves until the caches are made; -1: made or none
+    void CountSolveForCaches();
     std::vector<CellMask> m_cacheCells; // per slot: the cells before, then after
     std::size_t m_cacheStride = 0;
 };
