@@ -1,6 +1,7 @@
 // The all-solutions search against the plain recursive search, on crosswords with many
 // solutions: nodes (branching steps, one propagation each) and solutions per second.
 
+#include "counting_handler.h"
 #include "crossword_builders.h"
 #include "reference_search.h"
 #include "search_crosswords.h"
@@ -15,23 +16,6 @@ namespace {
 
 constexpr std::uint64_t MAX_SOLUTIONS = 100000;
 
-// Answers Next up to MAX_SOLUTIONS, then Stop; shows nothing.
-class CCountingHandler : public ISearchHandler {
-public:
-    void ShowSolverMessage(const std::string&, bool) override {}
-    void HideProgress() override {}
-    void ShowSolution(const CCrossword& solution) override { benchmark::DoNotOptimize(&solution); }
-    SolutionAnswer AskAboutSolution(const CCrossword&) override {
-        return ++m_asked >= MAX_SOLUTIONS ? SolutionAnswer::Stop : SolutionAnswer::Next;
-    }
-    void SaveSolution(const CCrossword&) override {}
-    void ShowProgress() override {}
-    void EndProgress() override {}
-
-private:
-    std::uint64_t m_asked = 0;
-};
-
 // A sparse random picture: few cells coloured, so many lines are ambiguous.
 std::unique_ptr<CCrossword> SparsePicture(int size, int percent, int colors, unsigned seed) {
     std::mt19937 rng(seed);
@@ -41,7 +25,7 @@ std::unique_ptr<CCrossword> SparsePicture(int size, int percent, int colors, uns
 template <typename Search> void RunSearch(benchmark::State& state, const CCrossword* crossword) {
     SearchResult result;
     for (auto _ : state) {
-        CCountingHandler handler;
+        CCountingHandler handler(MAX_SOLUTIONS);
         result = Search(*crossword).FindAllSolutions(handler);
     }
     const double runs = double(state.iterations());

@@ -1,6 +1,7 @@
 #include "exact_line_solver.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -58,7 +59,212 @@ bool MatchSettledEnd(int length, int runCount, CellAt cellAt, RunAt runAt, int& 
     return true;
 }
 
+std::uint64_t ReverseBits(std::uint64_t x) {
+    x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
+    x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
+    x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((x & 0x0F0F0F0F0F0F0F0Full) << 4);
+    return __builtin_bswap64(x);
+}
+
+// The positions reachable from `from` by stepping right over cells that may be background
+// (bit i of `background`: cell i may be, so position i leads to i + 1). Adding a start to a
+// stretch of ones carries through it to the first zero; the bits the carry flips are the
+// positions passed. Bits is a 64- or 128-bit unsigned word.
+template <typename Bits> Bits SpreadOverBackground(Bits from, Bits background) {
+    return ((background + (from & background)) ^ background) | from;
+}
+
+// Starts s at which a run of `length` fits: cells s..s+length-1 all in `fill`.
+template <typename Bits> Bits RunStarts(Bits fill, int length) {
+    int span = 1;
+    for (; span * 2 <= length; span *= 2)
+        fill &= fill >> span;
+    return fill & (fill >> (length - span));
+}
+
+// Every cell that a run of `length` starting in `starts` covers.
+template <typename Bits> Bits Covered(Bits starts, int length) {
+    int span = 1;
+    for (; span * 2 <= length; span *= 2)
+        starts |= starts << span;
+    return starts | (starts << (length - span));
+}
+
+// placed[j]: the positions p such that runs 0..j-1 lie in cells 0..p-1 with only background
+// after the last of them; startable[j]: those from which run j may start (a background cell
+// after run j-1, which has the same colour).
+void PlaceFromTheLeft(const int* lengths, int k, std::uint64_t fill, std::uint64_t background,
+                      std::uint64_t* placed, std::uint64_t* startable) {
+    startable[0] = placed[0] = SpreadOverBackground<std::uint64_t>(1, background);
+    for (int j = 0; j < k; ++j) {
+        const std::uint64_t ends = (startable[j] & RunStarts(fill, lengths[j])) << lengths[j];
+        placed[j + 1] = SpreadOverBackground(ends, background);
+        startable[j + 1] = SpreadOverBackground((ends & background) << 1, background);
+    }
+}
+
+// Lines of up to MAX_WIDE_LINE cells in any colours: the same recurrences on 128-bit sets, where
+// a run may start right after one of another colour.
+using WideBits = unsigned __int128;
+constexpr int MAX_WIDE_LINE = 127;
+
+// The lowest `width` bits of x in reverse order.
+WideBits ReverseWide(WideBits x, int width) {
+    const WideBits reversed =
+        (WideBits(ReverseBits(std::uint64_t(x))) << 64) | ReverseBits(std::uint64_t(x >> 64));
+    return reversed >> (128 - width);
+}
+
+struct WideRun {
+    int length;
+    bool gapBefore; // the run before has the same colour
+    WideBits fill;  // the cells that may have the run's colour
+};
+
+// As PlaceFromTheLeft, with runs of several colours.
+void PlaceWideFromTheLeft(const WideRun* runs, int k, WideBits background, WideBits* placed,
+                          WideBits* startable) {
+    startable[0] = placed[0] = SpreadOverBackground<WideBits>(1, background);
+    for (int j = 0; j < k; ++j) {
+        const WideBits ends = (startable[j] & RunStarts(runs[j].fill, runs[j].length))
+                              << runs[j].length;
+        placed[j + 1] = SpreadOverBackground<WideBits>(ends, background);
+        startable[j + 1] =
+            j + 1 < k && runs[j + 1].gapBefore
+                ? SpreadOverBackground<WideBits>((ends & background) << 1, background)
+                : placed[j + 1];
+    }
+}
+
+bool FitsInWideBits(std::span<const LineRun> runs, int L) {
+    if (L < 1 || L > MAX_WIDE_LINE || int(runs.size()) > L)
+        return false;
+    for (const LineRun& run : runs) {
+        if (run.length < 1 || run.length > L || run.color < 1 || run.color >= COLOR_SLOTS)
+            return false;
+    }
+    return true;
+}
+
+// The exact solve of a line that FitsInWideBits.
+bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
+    const int L = int(cells.size());
+    const int k = int(runs.size());
+    WideBits valueCells[COLOR_SLOTS] = {};
+    for (int i = 0; i < L; ++i) {
+        for (CellMask values = cells[i]; values != 0; values &= CellMask(values - 1))
+            valueCells[std::countr_zero(values)] |= WideBits(1) << i;
+    }
+    const WideBits background = valueCells[0];
+    WideRun forward[MAX_WIDE_LINE], backward[MAX_WIDE_LINE];
+    for (int j = 0; j < k; ++j) {
+        const bool gap = j > 0 && runs[j - 1].color == runs[j].color;
+        forward[j] = {runs[j].length, gap, valueCells[runs[j].color]};
+        // Mirrored, run j is preceded by run j + 1.
+        const bool gapAfter = j + 1 < k && runs[j + 1].color == runs[j].color;
+        backward[k - 1 - j] = {runs[j].length, gapAfter, ReverseWide(valueCells[runs[j].color], L)};
+    }
+    WideBits placed[MAX_WIDE_LINE + 1], startable[MAX_WIDE_LINE + 1];
+    PlaceWideFromTheLeft(forward, k, background, placed, startable);
+    if (!(placed[k] >> L & 1))
+        return false;
+    WideBits placedBack[MAX_WIDE_LINE + 1], startableBack[MAX_WIDE_LINE + 1];
+    PlaceWideFromTheLeft(backward, k, ReverseWide(background, L), placedBack, startableBack);
+    // rest[j]: the positions from which runs j..k-1 fit with only background before them.
+    WideBits rest[MAX_WIDE_LINE + 1];
+    for (int j = 0; j <= k; ++j)
+        rest[j] = ReverseWide(placedBack[k - j], L + 1);
+
+    WideBits possible[COLOR_SLOTS] = {};
+    for (int j = 0; j <= k; ++j)
+        possible[0] |= placed[j] & (rest[j] >> 1);
+    possible[0] &= background;
+    for (int j = 0; j < k; ++j) {
+        const WideBits ends = j + 1 == k                 ? rest[k]
+                              : forward[j + 1].gapBefore ? (rest[j + 1] >> 1) & background
+                                                         : rest[j + 1];
+        const WideBits starts = startable[j] & RunStarts(forward[j].fill, forward[j].length) &
+                                (ends >> forward[j].length);
+        possible[runs[j].color] |= Covered(starts, forward[j].length);
+    }
+    for (int i = 0; i < L; ++i) {
+        CellMask allowed = 0;
+        for (CellMask values = cells[i]; values != 0; values &= CellMask(values - 1)) {
+            const int value = std::countr_zero(values);
+            if (possible[value] >> i & 1)
+                allowed |= ColorBit(value);
+        }
+        cells[i] = allowed;
+    }
+    return true;
+}
+
+// The exact solve of a line that FitsInBitSets, from the cells' sets.
+bool SolveOneColour(std::span<const LineRun> runs, std::span<CellMask> cells) {
+    const int L = int(cells.size());
+    const CellMask colourBit = runs.empty() ? 0 : ColorBit(runs[0].color);
+    std::uint64_t fill = 0, background = 0;
+    for (int i = 0; i < L; ++i) {
+        fill |= std::uint64_t((cells[i] & colourBit) != 0) << i;
+        background |= std::uint64_t((cells[i] & BACKGROUND_BIT) != 0) << i;
+    }
+    if (!SolveOneColourBits(runs, L, fill, background))
+        return false;
+    for (int i = 0; i < L; ++i) {
+        cells[i] &= CellMask(((background >> i & 1) ? BACKGROUND_BIT : 0) |
+                             ((fill >> i & 1) ? colourBit : 0));
+    }
+    return true;
+}
+
 } // namespace
+
+bool FitsInBitSets(std::span<const LineRun> runs, int L) {
+    if (L < 1 || L > MAX_BIT_LINE || 2 * int(runs.size()) - 1 > L)
+        return false;
+    for (const LineRun& run : runs) {
+        if (run.color != runs[0].color || run.length < 1 || run.length > L)
+            return false;
+    }
+    return true;
+}
+
+bool SolveOneColourBits(std::span<const LineRun> runs, int L, std::uint64_t& fill,
+                        std::uint64_t& background) {
+    const int k = int(runs.size());
+    int lengths[MAX_BIT_LINE + 1], reversed[MAX_BIT_LINE + 1];
+    for (int j = 0; j < k; ++j) {
+        lengths[j] = runs[j].length;
+        reversed[k - 1 - j] = runs[j].length;
+    }
+    std::uint64_t placed[MAX_BIT_LINE + 2], startable[MAX_BIT_LINE + 2];
+    PlaceFromTheLeft(lengths, k, fill, background, placed, startable);
+    if (!(placed[k] >> L & 1))
+        return false;
+    // The same from the right, on the mirrored line: rest[j] holds the positions p from which
+    // runs j..k-1 fit in cells p..L-1 with only background before the first of them.
+    std::uint64_t placedBack[MAX_BIT_LINE + 2], startableBack[MAX_BIT_LINE + 2];
+    PlaceFromTheLeft(reversed, k, ReverseBits(fill) >> (64 - L),
+                     ReverseBits(background) >> (64 - L), placedBack, startableBack);
+    std::uint64_t rest[MAX_BIT_LINE + 2];
+    for (int j = 0; j <= k; ++j)
+        rest[j] = ReverseBits(placedBack[k - j]) >> (63 - L);
+
+    std::uint64_t mayBeBackground = 0, mayBeColour = 0;
+    for (int j = 0; j <= k; ++j)
+        mayBeBackground |= placed[j] & (rest[j] >> 1);
+    for (int j = 0; j < k; ++j) {
+        // Run j may end at e when what follows fits: a background cell and then runs j+1..,
+        // or, after the last run, background only.
+        const std::uint64_t ends = j + 1 < k ? (rest[j + 1] >> 1) & background : rest[k];
+        const std::uint64_t starts =
+            startable[j] & RunStarts(fill, lengths[j]) & (ends >> lengths[j]);
+        mayBeColour |= Covered(starts, lengths[j]);
+    }
+    background &= mayBeBackground;
+    fill &= mayBeColour;
+    return true;
+}
 
 bool CExactLineSolver::Solve(std::span<const LineRun> runs, std::span<CellMask> cells) {
     // Settled cells at either end spell out their runs exactly (same colours never touch, so
@@ -86,6 +292,10 @@ bool CExactLineSolver::Solve(std::span<const LineRun> runs, std::span<CellMask> 
 bool CExactLineSolver::SolveOpen(std::span<const LineRun> runs, std::span<CellMask> cells) {
     const int L = int(cells.size());
     const int k = int(runs.size());
+    if (m_bitSets && FitsInBitSets(runs, L))
+        return SolveOneColour(runs, cells);
+    if (m_bitSets && FitsInWideBits(runs, L))
+        return SolveWide(runs, cells);
     const int W = L + 1;
     auto sameColor = [&](int j) { return j >= 1 && j < k && runs[j - 1].color == runs[j].color; };
 

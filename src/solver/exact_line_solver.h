@@ -20,6 +20,11 @@
 // between them; runs of different colours may touch, so the states also remember whether the
 // cell next to the boundary ends a run. Work is O(k * slack) per line, slack being what the
 // line has to spare beyond its runs' least length.
+//
+// Lines of up to 127 cells take the same recurrences with a whole row of states in one word:
+// bit p of a set says the state at position p holds, placing a run shifts the set of its
+// possible starts by its length, and stepping over background cells is one addition, whose
+// carry runs through a stretch of cells that may be background.
 
 using CellMask = std::uint16_t;
 constexpr CellMask BACKGROUND_BIT = 1;
@@ -28,8 +33,30 @@ constexpr CellMask ColorBit(int color) {
     return CellMask(1u << color);
 }
 
+// Lines of at most this many cells whose runs all have one colour are solved on bit sets: every
+// position 0..L fits in one 64-bit word.
+constexpr int MAX_BIT_LINE = 63;
+
+// Whether SolveOneColourBits takes the line: L from 1 to MAX_BIT_LINE, runs of one colour
+// and 1 to L cells each (so no shift reaches a word's width), and room for them with their
+// gaps.
+bool FitsInBitSets(std::span<const LineRun> runs, int L);
+
+// The exact solve of such a line on bit sets, bit i for cell i: `fill`, the cells that may have
+// the runs' colour, and `background`, those that may be background, are narrowed to the cells
+// that may take them in some arrangement. False when no arrangement fits (the sets are then
+// left alone). Cells that are in neither set fit nothing.
+bool SolveOneColourBits(std::span<const LineRun> runs, int L, std::uint64_t& fill,
+                        std::uint64_t& background);
+
 class CExactLineSolver {
 public:
+    // With `bitSets` (the search's choice) a line of at most 127 cells is solved by the same
+    // recurrences on sets of positions in one 128-bit word (64-bit for 63 cells in one colour),
+    // a few word operations per run where the tables take one per state; without, every line
+    // takes the tables (the yardstick of the tests and the benchmark).
+    explicit CExactLineSolver(bool bitSets = true) : m_bitSets(bitSets) {}
+
     // Narrows every cell of `cells` to the values possible in some arrangement of `runs` that
     // agrees with all cells. Returns false when no arrangement agrees, leaving `cells` as they
     // were. A line of at most 255 cells, run colours 1..15 and lengths from 1; no run list is
@@ -40,6 +67,7 @@ private:
     // The dynamic programming on the open part of a line, between the settled ends.
     bool SolveOpen(std::span<const LineRun> runs, std::span<CellMask> cells);
 
+    bool m_bitSets;
     // Scratch kept between calls so that solving a line allocates nothing once warm.
     std::vector<std::uint8_t> m_prefixFree;  // [j][i]: runs 0..j-1 fit in 0..i-1, i-1 background
     std::vector<std::uint8_t> m_prefixAfter; // [j][i]: runs 0..j-1 fit, run j-1 ends at i-1

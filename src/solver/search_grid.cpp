@@ -8,6 +8,20 @@
 
 namespace {
 
+// The line cache's size: 1 MiB whatever the grid (no faster at 4 MiB), at most 2^16 slots.
+constexpr std::size_t CACHE_BYTES = std::size_t(1) << 20;
+constexpr std::size_t MAX_CACHE_SLOTS = std::size_t(1) << 16;
+constexpr std::size_t BIT_CACHE_SLOTS = std::size_t(1) << 14;
+constexpr int SOLVES_BEFORE_CACHES = 2000;
+
+std::uint64_t HashLine(int line, std::span<const CellMask> cells) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull * std::uint64_t(line + 1);
+    for (const CellMask cell : cells)
+        h = (h ^ cell) * 0x100000001B3ull;
+    h ^= h >> 29;
+    return h | 1; // never 0, the mark of an empty slot
+}
+
 // An empty set is not open either: it can only end in a contradiction, never in a branch.
 bool HasAtMostOneValue(CellMask mask) {
     return (mask & (mask - 1)) == 0;
@@ -23,12 +37,21 @@ CellMask MaskOfCell(std::uint8_t cell, int nColors) {
 
 } // namespace
 
-CSearchGrid::CSearchGrid(const CCrossword& crossword)
-    : m_nRows(crossword.m_nRows), m_nCols(crossword.m_nCols) {
+CSearchGrid::CSearchGrid(const CCrossword& crossword, bool cacheLines, bool bitLines)
+    : m_nRows(crossword.m_nRows), m_nCols(crossword.m_nCols), m_solver(bitLines) {
     const int cells = m_nRows * m_nCols;
     const int lines = m_nRows + m_nCols;
     m_masks.resize(cells);
     m_undetermined.assign((cells + 63) / 64, 0);
+    m_nColors = crossword.m_nColors;
+    m_rowBits = bitLines && m_nCols <= MAX_BIT_LINE;
+    m_colBits = bitLines && m_nRows <= MAX_BIT_LINE;
+    m_lineBits.assign(std::size_t(lines) * 16, 0);
+    m_cellLines.resize(cells);
+    for (int cell = 0; cell < cells; ++cell) {
+        m_cellLines[cell] = (std::uint64_t(1) << (cell / m_nCols % 64)) |
+                            (std::uint64_t(1) << ((m_nRows + cell % m_nCols) % 64));
+    }
     for (int r = 0; r < m_nRows; ++r) {
         for (int c = 0; c < m_nCols; ++c)
             SetMask(r * m_nCols + c, MaskOfCell(crossword.m_cells[r][c], crossword.m_nColors));
@@ -44,6 +67,10 @@ CSearchGrid::CSearchGrid(const CCrossword& crossword)
             !ReadLineRuns(crossword, isRow, isRow ? line : line - m_nRows, runs, count));
         if (!m_hasHole.back())
             m_runs.insert(m_runs.end(), runs, runs + count);
+        const std::span<const LineRun> lineRuns(runs, std::size_t(count));
+        const bool bits = (isRow ? m_rowBits : m_colBits) && !m_hasHole.back() &&
+                          FitsInBitSets(lineRuns, isRow ? m_nCols : m_nRows);
+        m_bitLineColour.push_back(std::int8_t(!bits ? -1 : count ? runs[0].color : 0));
     }
     m_runStart.push_back(std::uint32_t(m_runs.size()));
 
@@ -52,15 +79,78 @@ CSearchGrid::CSearchGrid(const CCrossword& crossword)
     for (int line = 0; line < lines; ++line)
         Enqueue(line);
     m_line.reserve(std::max(m_nRows, m_nCols));
+
+    // The caches come later, once the search has solved enough lines to use them: clearing
+    // their memory would cost more than most whole searches on real crosswords.
+    m_solvesBeforeCaches = cacheLines ? SOLVES_BEFORE_CACHES : -1;
+}
+
+void CSearchGrid::CountSolveForCaches() {
+    if (m_solvesBeforeCaches < 0 || --m_solvesBeforeCaches > 0)
+        return;
+    m_solvesBeforeCaches = -1;
+    if (m_rowBits || m_colBits)
+        m_bitCache.resize(BIT_CACHE_SLOTS);
+    m_cacheStride = 2 * std::size_t(std::max(m_nRows, m_nCols));
+    std::size_t slots = MAX_CACHE_SLOTS;
+    while (slots > 1 && slots * m_cacheStride * sizeof(CellMask) > CACHE_BYTES)
+        slots /= 2;
+    m_cache.resize(slots);
+    m_cacheCells.resize(slots * m_cacheStride);
+}
+
+bool CSearchGrid::SolveLine(int line) {
+    const std::span<CellMask> cells(m_line);
+    const std::span<const LineRun> runs(m_runs.data() + m_runStart[line],
+                                        m_runStart[line + 1] - m_runStart[line]);
+    if (m_cache.empty()) {
+        CountSolveForCaches();
+        return !m_hasHole[line] && m_solver.Solve(runs, cells);
+    }
+    const std::uint64_t key = HashLine(line, cells);
+    CacheSlot& slot = m_cache[key & (m_cache.size() - 1)];
+    CellMask* stored = &m_cacheCells[(key & (m_cache.size() - 1)) * m_cacheStride];
+    const std::size_t length = cells.size();
+    if (slot.key == key && slot.line == line && std::equal(cells.begin(), cells.end(), stored)) {
+        if (slot.fits)
+            std::copy_n(stored + length, length, cells.begin());
+        return slot.fits;
+    }
+    slot.key = key;
+    slot.line = line;
+    std::copy(cells.begin(), cells.end(), stored);
+    slot.fits = !m_hasHole[line] && m_solver.Solve(runs, cells);
+    if (slot.fits)
+        std::copy(cells.begin(), cells.end(), stored + length);
+    return slot.fits;
 }
 
 void CSearchGrid::SetMask(int cell, CellMask mask) {
+    const CellMask flipped = m_masks[cell] ^ mask;
+    if (flipped != 0 && (m_rowBits || m_colBits)) {
+        const int row = cell / m_nCols, col = cell % m_nCols;
+        for (CellMask bits = flipped; bits != 0; bits &= CellMask(bits - 1)) {
+            const int value = std::countr_zero(bits);
+            if (m_rowBits)
+                m_lineBits[std::size_t(row) * 16 + value] ^= std::uint64_t(1) << col;
+            if (m_colBits)
+                m_lineBits[std::size_t(m_nRows + col) * 16 + value] ^= std::uint64_t(1) << row;
+        }
+    }
     m_masks[cell] = mask;
+    if (m_stamping) {
+        ++m_clock;
+        for (std::uint64_t lines = m_cellLines[cell]; lines != 0; lines &= lines - 1)
+            m_lineStamps[std::countr_zero(lines)] = m_clock;
+    }
     const std::uint64_t bit = std::uint64_t(1) << (cell & 63);
+    std::uint64_t& word = m_undetermined[cell >> 6];
+    m_nUndetermined -= (word & bit) != 0;
     if (HasAtMostOneValue(mask))
-        m_undetermined[cell >> 6] &= ~bit;
+        word &= ~bit;
     else
-        m_undetermined[cell >> 6] |= bit;
+        word |= bit;
+    m_nUndetermined += (word & bit) != 0;
 }
 
 void CSearchGrid::Enqueue(int line) {
@@ -85,6 +175,13 @@ bool CSearchGrid::Propagate() {
         --m_queueSize;
         m_queued[line] = 0;
 
+        if (m_bitLineColour[line] >= 0) {
+            if (!SolveBitLine(line)) {
+                ClearQueue();
+                return false;
+            }
+            continue;
+        }
         const bool isRow = line < m_nRows;
         const int first = isRow ? line * m_nCols : line - m_nRows;
         const int stride = isRow ? 1 : m_nCols;
@@ -93,9 +190,7 @@ bool CSearchGrid::Propagate() {
         for (int p = 0; p < length; ++p)
             m_line[p] = m_masks[first + p * stride];
 
-        const std::span<const LineRun> runs(m_runs.data() + m_runStart[line],
-                                            m_runStart[line + 1] - m_runStart[line]);
-        if (m_hasHole[line] || !m_solver.Solve(runs, m_line)) {
+        if (!SolveLine(line)) {
             ClearQueue();
             return false;
         }
@@ -112,9 +207,61 @@ bool CSearchGrid::Propagate() {
     return true;
 }
 
-void CSearchGrid::Fix(int cell, CellMask value) {
+bool CSearchGrid::SolveBitLine(int line) {
+    const bool isRow = line < m_nRows;
+    const int first = isRow ? line * m_nCols : line - m_nRows;
+    const int stride = isRow ? 1 : m_nCols;
+    const int length = isRow ? m_nCols : m_nRows;
+    const int colour = m_bitLineColour[line];
+    const std::uint64_t* bits = &m_lineBits[std::size_t(line) * 16];
+    const std::uint64_t fill = colour ? bits[colour] : 0, background = bits[0];
+    std::uint64_t other = 0; // cells that may take a colour no run of the line has
+    for (int value = 1; value < m_nColors; ++value) {
+        if (value != colour)
+            other |= bits[value];
+    }
+    std::uint64_t newFill = fill, newBackground = background;
+    BitCacheSlot* slot = nullptr;
+    if (!m_bitCache.empty()) {
+        std::uint64_t h = (fill * 0x9E3779B97F4A7C15ull) ^ (background * 0xC2B2AE3D27D4EB4Full) ^
+                          (std::uint64_t(line) * 0x165667B19E3779F9ull);
+        h ^= h >> 32;
+        slot = &m_bitCache[h & (m_bitCache.size() - 1)];
+        if (slot->line == line && slot->fill == fill && slot->background == background) {
+            if (!slot->fits)
+                return false;
+            newFill = slot->newFill;
+            newBackground = slot->newBackground;
+            slot = nullptr; // nothing to store
+        }
+    }
+    if (slot != nullptr || m_bitCache.empty()) {
+        CountSolveForCaches();
+        const std::span<const LineRun> runs(m_runs.data() + m_runStart[line],
+                                            m_runStart[line + 1] - m_runStart[line]);
+        const bool fits = SolveOneColourBits(runs, length, newFill, newBackground);
+        if (slot != nullptr)
+            *slot = {fill, background, newFill, newBackground, line, fits};
+        if (!fits)
+            return false;
+    }
+    const CellMask colourBit = colour ? ColorBit(colour) : 0;
+    for (std::uint64_t changed = (fill ^ newFill) | (background ^ newBackground) | other;
+         changed != 0; changed &= changed - 1) {
+        const int p = std::countr_zero(changed);
+        const int cell = first + p * stride;
+        const CellMask mask = CellMask(((newBackground >> p & 1) ? BACKGROUND_BIT : 0) |
+                                       ((newFill >> p & 1) ? colourBit : 0));
+        m_trail.push_back({cell, m_masks[cell]});
+        SetMask(cell, mask);
+        Enqueue(isRow ? m_nRows + p : p);
+    }
+    return true;
+}
+
+void CSearchGrid::Restrict(int cell, CellMask values) {
     m_trail.push_back({cell, m_masks[cell]});
-    SetMask(cell, value);
+    SetMask(cell, values);
     Enqueue(cell / m_nCols);
     Enqueue(m_nRows + cell % m_nCols);
 }
@@ -140,6 +287,28 @@ int CSearchGrid::LastUndetermined(int limit) const {
         bits = m_undetermined[word];
     }
     return word * 64 + 63 - std::countl_zero(bits);
+}
+
+int CSearchGrid::NextUndetermined(int start) const {
+    const int cells = CellCount();
+    if (start >= cells)
+        return -1;
+    int word = start >> 6;
+    std::uint64_t bits = m_undetermined[word] & (~0ull << (start & 63));
+    while (bits == 0) {
+        if (++word >= int(m_undetermined.size()))
+            return -1;
+        bits = m_undetermined[word];
+    }
+    return word * 64 + std::countr_zero(bits);
+}
+
+bool CSearchGrid::LinesChangedSince(std::uint64_t signature, std::uint64_t time) const {
+    for (; signature != 0; signature &= signature - 1) {
+        if (m_lineStamps[std::countr_zero(signature)] > time)
+            return true;
+    }
+    return false;
 }
 
 void CSearchGrid::CopyCellsTo(CCrossword& crossword) const {

@@ -8,6 +8,13 @@
 
 class CCrossword;
 
+// Colours in increasing order, then background: the order in which the ordered search tries a
+// cell's values. The first of `values` in that order (background when no colour is left).
+inline CellMask FirstInSearchOrder(CellMask values) {
+    const CellMask colours = values & CellMask(~BACKGROUND_BIT);
+    return colours ? CellMask(colours & -colours) : BACKGROUND_BIT;
+}
+
 // The working state of the all-solutions search: for every cell the set of values still
 // possible, the runs of every line, the lines waiting to be solved again, and a trail of every
 // change so that a branch is undone by popping the trail instead of rescanning the grid.
@@ -20,17 +27,28 @@ public:
     // From a crossword whose clues passed the check: CELL_EMPTY may take any value, CELL_CROSS
     // is background, a colour is that colour (any other byte can take no value). Every line
     // starts dirty.
-    explicit CSearchGrid(const CCrossword& crossword);
+    // `cacheLines`: keep a cache of line results; `bitLines`: solve the lines that fit on bit
+    // sets there (else every line takes the exact solver's tables).
+    explicit CSearchGrid(const CCrossword& crossword, bool cacheLines = true, bool bitLines = true);
 
     // Solves dirty lines until none is left. False on a contradiction: the queue is emptied and
     // the cells stay as far as it got, for the caller to undo.
     bool Propagate();
 
-    // Fixes `cell` to the one value of `value` (a single bit of its set), trailed; its row and
+    // Narrows `cell` to `values` (a subset of its set: one bit fixes it), trailed; its row and
     // column become dirty.
-    void Fix(int cell, CellMask value);
+    void Restrict(int cell, CellMask values);
+
+    // Takes the first of `untried` in search order out of it and fixes `cell` to that value.
+    void FixNextUntried(int cell, CellMask& untried) {
+        const CellMask value = FirstInSearchOrder(untried);
+        untried &= CellMask(~value);
+        Restrict(cell, value);
+    }
 
     std::size_t TrailMark() const { return m_trail.size(); }
+    // The cell of the `index`th change on the trail (index below TrailMark()).
+    int ChangedCell(std::size_t index) const { return m_trail[index].cell; }
     // Restores every cell changed since `mark` was taken.
     void UndoTo(std::size_t mark);
 
@@ -38,7 +56,25 @@ public:
     // The last cell before `limit`, in row-major order, that may still take two values or
     // more; -1 when there is none.
     int LastUndetermined(int limit) const;
+    // The first cell at or after `start`, in row-major order, that may still take two values
+    // or more; -1 when there is none.
+    int NextUndetermined(int start) const;
     int CellCount() const { return int(m_masks.size()); }
+    int Rows() const { return m_nRows; }
+    int Cols() const { return m_nCols; }
+    int UndeterminedCount() const { return m_nUndetermined; }
+    // Every cell's set, in row-major order.
+    const std::vector<CellMask>& Masks() const { return m_masks; }
+
+    // Change stamps, so that a probe's outcome can be known to hold still: every change made
+    // while stamping is on advances the clock and stamps the row and the column of its cell,
+    // each line hashed to one of the 64 bits of a line signature. A probe turns stamping off,
+    // since it undoes all it does.
+    std::uint64_t LineSignature(int cell) const { return m_cellLines[cell]; }
+    std::uint64_t Clock() const { return m_clock; }
+    // Whether a line of `signature` (or one sharing its bit) changed after clock `time`.
+    bool LinesChangedSince(std::uint64_t signature, std::uint64_t time) const;
+    void SetStamping(bool on) { m_stamping = on; }
 
     // Writes the grid into the crossword's cells: CELL_CROSS for background, else the colour.
     // Every cell must be settled.
@@ -51,6 +87,11 @@ private:
     };
 
     void Enqueue(int line);
+    // Solves a line that FitsInBitSets on the bit sets of its cells, writing back what changed.
+    bool SolveBitLine(int line);
+    // Solves m_line as line `line`, from the cache of line results when it was solved before in
+    // the same state.
+    bool SolveLine(int line);
     void SetMask(int cell, CellMask mask);
     void ClearQueue();
 
@@ -58,14 +99,47 @@ private:
     int m_nCols = 0;
     std::vector<CellMask> m_masks;
     std::vector<std::uint64_t> m_undetermined; // one bit per cell: two values or more
-    std::vector<LineRun> m_runs;               // the runs of all lines, line after line
-    std::vector<std::uint32_t> m_runStart;     // line -> first run; one more entry at the end
-    std::vector<std::uint8_t> m_hasHole;       // a list with a hole, which no line can satisfy
-    std::vector<std::int32_t> m_queue;         // ring of dirty lines, each at most once
+    int m_nUndetermined = 0;
+    int m_nColors = 0;
+    // For lines of at most MAX_BIT_LINE cells, per line and value (16 slots) the cells that may
+    // take it, bit p for position p; kept up to date by SetMask.
+    std::vector<std::uint64_t> m_lineBits;
+    bool m_rowBits = false, m_colBits = false;
+    std::vector<std::int8_t> m_bitLineColour; // per line: its runs' colour (0: none) or -1
+    std::vector<std::uint64_t> m_cellLines;   // per cell: the signature bits of its row and column
+    std::uint64_t m_lineStamps[64] = {};      // per signature bit: the clock of its last change
+    std::uint64_t m_clock = 1;
+    bool m_stamping = true;
+    std::vector<LineRun> m_runs;           // the runs of all lines, line after line
+    std::vector<std::uint32_t> m_runStart; // line -> first run; one more entry at the end
+    std::vector<std::uint8_t> m_hasHole;   // a list with a hole, which no line can satisfy
+    std::vector<std::int32_t> m_queue;     // ring of dirty lines, each at most once
     std::vector<std::uint8_t> m_queued;
     std::size_t m_queueHead = 0;
     std::size_t m_queueSize = 0;
     std::vector<TrailEntry> m_trail;
     std::vector<CellMask> m_line; // scratch: the cells of the line being solved
     CExactLineSolver m_solver;
+
+    // Line results by the line's cells before and after, a bounded table that forgets by
+    // overwriting: probing and backtracking solve the same line in the same state again and
+    // again, and the lookup costs a fraction of a solve.
+    struct CacheSlot {
+        std::uint64_t key = 0; // hash of line and cells; 0 for an empty slot
+        std::int32_t line = -1;
+        bool fits = false;
+    };
+    std::vector<CacheSlot> m_cache;
+    // The same for bit-set lines, whose state is two words.
+    struct BitCacheSlot {
+        std::uint64_t fill = 0, background = 0;
+        std::uint64_t newFill = 0, newBackground = 0;
+        std::int32_t line = -1;
+        bool fits = false;
+    };
+    std::vector<BitCacheSlot> m_bitCache;
+    int m_solvesBeforeCaches = -1; // line solves until the caches are made; -1: made or none
+    void CountSolveForCaches();
+    std::vector<CellMask> m_cacheCells; // per slot: the cells before, then after
+    std::size_t m_cacheStride = 0;
 };

@@ -55,6 +55,9 @@ struct SearchResult {
     // Solutions shown: 1 after SolvedByPropagation; with StoppedInDialog it includes the one
     // the user stopped at. 64 bits, so no count can wrap.
     std::uint64_t solutions = 0;
-    // Branching steps run (one propagation each), for measurements.
+    // Branching steps run (one propagation each), and the search nodes and probes of the
+    // checks that pruned them, for measurements.
     std::uint64_t steps = 0;
+    std::uint64_t checkNodes = 0;
+    std::uint64_t probes = 0;
 };

@@ -3,97 +3,148 @@
 #include "crossword.h"
 #include "search_grid.h"
 #include "solve_message.h"
+#include "subtree_check.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-// Colours in increasing order, then background: the order in which a branching cell is tried.
-CellMask NextValue(CellMask untried) {
-    const CellMask colours = untried & CellMask(~BACKGROUND_BIT);
-    return colours ? CellMask(colours & -colours) : BACKGROUND_BIT;
-}
-
 // The branching steps, each a frame on an explicit stack instead of a recursive call.
 class CBranchSearch {
 public:
-    CBranchSearch(CCrossword& copy, ISearchHandler& handler, std::atomic<std::int32_t>& stops)
-        : m_copy(copy), m_handler(handler), m_stopRequests(stops), m_grid(copy) {}
+    CBranchSearch(CCrossword& copy, ISearchHandler& handler, std::atomic<std::int32_t>& stops,
+                  const SearchTuning& tuning)
+        : m_copy(copy), m_handler(handler), m_stopRequests(stops), m_tuning(tuning),
+          m_grid(copy, tuning.cacheLines, tuning.bitLines), m_check(m_grid, stops, {tuning.probe}) {
+    }
 
     BranchOutcome SearchBranch();
 
 private:
+    // The loop of branching steps; counts into `outcome` and says how it ended.
+    BranchOutcome::End Branch(BranchOutcome& outcome);
+
     struct Step {
         std::int32_t cell;     // the branching cell
         CellMask untried;      // its values not tried yet
         std::size_t trailMark; // the trail as this step's propagation left it
     };
 
-    // Gives the top step's branching cell its next value, dropping the steps that have none
-    // left. False when the last step is done.
+    // Gives the top step's branching cell its next value that leaves a solution below it,
+    // dropping the steps that have none left. False when the last step is done, or when a stop
+    // request ended a check (then m_stopped is set).
     bool NextBranch();
+    // Whether the grid as it stands allows a solution: at once when it agrees with the witness
+    // at `cell`, else by a check that finds a new witness.
+    bool HasSolution(int cell);
 
     CCrossword& m_copy;
     ISearchHandler& m_handler;
     std::atomic<std::int32_t>& m_stopRequests;
+    SearchTuning m_tuning;
     CSearchGrid m_grid;
+    CSubtreeCheck m_check;
     std::vector<Step> m_steps;
+    // A solution that agrees with every cell of the grid, once a check has found one. Fixing a
+    // cell to its value keeps it so (propagation is sound), and undoing only widens the sets.
+    std::vector<CellMask> m_witness;
+    // Dead ends of the plain descent since the last solution (see SearchTuning).
+    std::uint64_t m_deadEnds = 0;
+    bool m_stopped = false;
 };
 
 BranchOutcome CBranchSearch::SearchBranch() {
     BranchOutcome outcome;
-    do {
+    outcome.end = Branch(outcome);
+    outcome.checkNodes = m_check.Nodes();
+    outcome.probes = m_check.Probes();
+    return outcome;
+}
+
+BranchOutcome::End CBranchSearch::Branch(BranchOutcome& outcome) {
+    for (bool more = HasSolution(-1); more; more = NextBranch()) {
         ++outcome.steps;
-        if (!m_grid.Propagate())
-            continue; // a contradiction below the first step: no solution on this branch
+        if (!m_grid.Propagate()) {
+            ++m_deadEnds; // a contradiction below the first step: no solution on this branch
+            continue;
+        }
         // Every cell from the enclosing branching cell on is settled already.
         const int limit = m_steps.empty() ? m_grid.CellCount() : m_steps.back().cell;
         const int cell = m_grid.LastUndetermined(limit);
         if (cell < 0) {
             m_grid.CopyCellsTo(m_copy);
-            if (OfferSolution(m_copy, m_handler) == SolutionAnswer::Stop) {
-                outcome.end = BranchOutcome::End::StoppedInDialog;
-                return outcome;
-            }
+            if (OfferSolution(m_copy, m_handler) == SolutionAnswer::Stop)
+                return BranchOutcome::End::StoppedInDialog;
             ++outcome.accepted;
+            m_deadEnds = 0;
             continue;
         }
-        // Stuck: the one place where a stop request is looked at.
-        if (m_stopRequests.load() != 0) {
-            m_stopRequests.fetch_sub(1);
-            outcome.end = BranchOutcome::End::StoppedByRequest;
-            return outcome;
-        }
+        // Stuck: a stop request is looked at here, and during the checks.
+        if (m_stopRequests.load() != 0)
+            m_stopped = true;
+        if (m_stopped)
+            break;
         m_steps.push_back({cell, m_grid.Mask(cell), m_grid.TrailMark()});
-    } while (NextBranch());
-    return outcome;
+    }
+    if (!m_stopped)
+        return BranchOutcome::End::Finished;
+    m_stopRequests.fetch_sub(1);
+    return BranchOutcome::End::StoppedByRequest;
 }
 
 bool CBranchSearch::NextBranch() {
     while (!m_steps.empty()) {
         Step& step = m_steps.back();
         m_grid.UndoTo(step.trailMark);
-        if (step.untried != 0) {
-            const CellMask value = NextValue(step.untried);
-            step.untried &= CellMask(~value);
-            m_grid.Fix(step.cell, value);
-            return true;
+        while (step.untried != 0) {
+            m_grid.FixNextUntried(step.cell, step.untried);
+            if (HasSolution(step.cell))
+                return true;
+            if (m_stopped)
+                return false;
+            m_grid.UndoTo(step.trailMark);
         }
         m_steps.pop_back();
     }
     return false;
 }
 
+bool CBranchSearch::HasSolution(int cell) {
+    if (!m_tuning.checkSubtrees)
+        return true;
+    const bool agrees = cell >= 0 && !m_witness.empty() && m_witness[cell] == m_grid.Mask(cell);
+    if (m_deadEnds < m_tuning.deadEndsBeforeChecks) {
+        // Not lost (yet): the plain descent is cheaper than any check. A witness this value
+        // leaves is no longer one below it.
+        if (!agrees)
+            m_witness.clear();
+        return true;
+    }
+    if (agrees)
+        return true;
+    switch (m_check.Check(m_witness)) {
+    case CSubtreeCheck::Answer::Solution:
+        return true;
+    case CSubtreeCheck::Answer::NoSolution:
+        return false;
+    case CSubtreeCheck::Answer::Stopped:
+        m_stopped = true;
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
-CSolutionSearch::CSolutionSearch(const CCrossword& crossword) : m_pCopy(crossword.MakeCopy()) {}
+CSolutionSearch::CSolutionSearch(const CCrossword& crossword, SearchTuning tuning)
+    : m_pCopy(crossword.MakeCopy()), m_tuning(tuning) {}
 
 CSolutionSearch::~CSolutionSearch() = default;
 
 SearchResult CSolutionSearch::FindAllSolutions(ISearchHandler& handler) {
     return RunSearchSteps(*m_pCopy, handler, [&](CCrossword& copy) {
-        return CBranchSearch(copy, handler, m_nStopRequests).SearchBranch();
+        return CBranchSearch(copy, handler, m_nStopRequests, m_tuning).SearchBranch();
     });
 }
 
@@ -127,7 +178,8 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
     }
 
     const BranchOutcome below = branch(copy);
-    SearchResult result{SearchOutcome::Finished, below.accepted, below.steps};
+    SearchResult result{SearchOutcome::Finished, below.accepted, below.steps, below.checkNodes,
+                        below.probes};
     switch (below.end) {
     case BranchOutcome::End::StoppedByRequest:
         // The user closed the progress display to ask for this: nothing more to show.

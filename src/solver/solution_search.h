@@ -9,6 +9,27 @@
 
 class CCrossword;
 
+// Which prunings the search runs below its first propagation. They change the time a search
+// takes and its step counts, never its solutions, their order or its messages; the defaults
+// are the product's, the others are there to measure each pruning against the plain engine.
+struct SearchTuning {
+    // Before a branch is entered, a check with a free branching order proves that it holds a
+    // solution (and keeps that solution as a witness, so that branches agreeing with it need no
+    // check), or skips it.
+    bool checkSubtrees = true;
+    // The checks start once the plain descent has met this many dead ends since the last
+    // solution (or the start): where the descent finds its way by itself, as on most
+    // crosswords, a check costs more than it saves.
+    std::uint32_t deadEndsBeforeChecks = 64;
+    // The check probes every open cell's values before it branches.
+    bool probe = true;
+    // Line results are looked up in a cache before the line is solved.
+    bool cacheLines = true;
+    // Lines of up to 127 cells are solved on bit sets of positions instead of tables (those of
+    // up to 63 cells in one colour straight from bit sets the grid keeps).
+    bool bitLines = true;
+};
+
 // The all-solutions search. After the first propagation (the overlap solver of the Solve
 // command, whose outcome decides the first messages) it branches on the last undetermined cell
 // in row-major order, trying colours 1..n-1 and then background. Because the branching cell is
@@ -20,16 +41,23 @@ class CCrossword;
 // cell, 65 025) costs heap, not thread stack, and a step is undone by popping the trail of the
 // cells it fixed.
 //
+// The order also leaves free how a value is found to lead nowhere. Before a step enters a value
+// it asks a check with a branching order of its own (subtree_check.h) whether the cells fixed
+// so far still allow a solution, and skips the value at once when they do not; the solution
+// the check finds is kept as a witness, and a value that agrees with it needs no check, so the
+// search walks straight down to its first solution and never into a part without any.
+//
 // Stop requests belong to the search object: one object per search, so a request that comes
 // late, after the search ended, dies with its object and can never stop the next search.
-// RequestStop may be called from any thread at any time during the object's life; a request
-// made before FindAllSolutions starts is honoured at its first branching step. A window keeps
+// RequestStop may be called from any thread at any time during the object's life; it is seen
+// at the next branching step or within a check, between two probes. A request made before
+// FindAllSolutions starts is honoured at the first of those. A window keeps
 // the object on its own thread (construct, start the worker, run the progress display, request
 // a stop on its Stop button, join the worker, destroy), so no request can reach a dead object.
 class CSolutionSearch {
 public:
     // Takes a private copy of `crossword`; the engine never writes the caller's crossword.
-    explicit CSolutionSearch(const CCrossword& crossword);
+    explicit CSolutionSearch(const CCrossword& crossword, SearchTuning tuning = {});
     ~CSolutionSearch();
     CSolutionSearch(const CSolutionSearch&) = delete;
     CSolutionSearch& operator=(const CSolutionSearch&) = delete;
@@ -42,6 +70,7 @@ public:
 
 private:
     std::unique_ptr<CCrossword> m_pCopy;
+    SearchTuning m_tuning;
     std::atomic<std::int32_t> m_nStopRequests{0};
 };
 
@@ -51,6 +80,8 @@ struct BranchOutcome {
     End end = End::Finished;
     std::uint64_t accepted = 0; // solutions answered with Next
     std::uint64_t steps = 0;
+    std::uint64_t checkNodes = 0;
+    std::uint64_t probes = 0;
 };
 
 // The part of a search around its branching steps, shared by every way of branching: the clue

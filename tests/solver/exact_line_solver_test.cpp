@@ -137,3 +137,33 @@ TEST(ExactLineSolver, HandlesTheLongestLine) {
     std::vector<LineRun> tooMany(86, LineRun{1, 1});
     EXPECT_FALSE(solver.Solve(tooMany, solved));
 }
+
+TEST(ExactLineSolver, BitSetsAgreeWithTheTablesOnLongLines) {
+    // Lines up to past the longest the bit sets take (63 cells in one colour, 127 in several),
+    // with cells known at random, so that both outcomes and many narrowings occur.
+    std::mt19937 rng(99);
+    CExactLineSolver bits, tables(false);
+    int contradictions = 0, narrowed = 0;
+    for (int trial = 0; trial < 30000; ++trial) {
+        const int length = 1 + int(rng() % (trial % 3 ? 66 : 130));
+        const int colours = 1 + int(rng() % 3);
+        std::vector<LineRun> runs(rng() % (length < 70 ? 12 : 30));
+        for (LineRun& run : runs)
+            run = {std::uint8_t(1 + rng() % (trial % 2 ? 3 : 12)),
+                   std::uint8_t(1 + rng() % colours)};
+        std::vector<CellMask> cells(length, ALL4);
+        const int known = int(rng() % 4);
+        for (CellMask& cell : cells) {
+            if (int(rng() % 10) < known)
+                cell = CellMask(1 + rng() % 15);
+        }
+        std::vector<CellMask> byBits = cells, byTables = cells;
+        const bool fits = tables.Solve(runs, byTables);
+        ASSERT_EQ(bits.Solve(runs, byBits), fits) << "trial " << trial << Describe(runs, cells);
+        ASSERT_EQ(byBits, byTables) << "trial " << trial << Describe(runs, cells);
+        contradictions += !fits;
+        narrowed += fits && byTables != cells;
+    }
+    EXPECT_GT(contradictions, 3000);
+    EXPECT_GT(narrowed, 3000);
+}

@@ -86,3 +86,38 @@ TEST(SolutionSearchOrder, CorpusCrosswordsGiveWhatThePlainRecursiveSearchGives) 
     }
     EXPECT_GT(files, 0);
 }
+
+// Pruning decides only how fast the search gets there: with every combination of prunings the
+// handler sees exactly what the search without any sees, on crosswords large enough for the
+// checks to branch, probe and backtrack.
+TEST(SolutionSearchOrder, EveryPruningOffersWhatTheUnprunedSearchOffers) {
+    const SearchTuning unpruned{false, 0, false, false, false};
+    const SearchTuning tunings[] = {{},
+                                    {true, 0, false, true, true},
+                                    {true, 0, true, false, false},
+                                    {false, 0, false, true, true}};
+    std::mt19937 rng(23);
+    std::uint64_t checkNodes = 0, probes = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const auto cw = RandomCrossword(rng, 18, 4);
+        std::vector<SolutionAnswer> script(std::size_t(rng() % 12), SolutionAnswer::Next);
+        if (!script.empty() && rng() % 4 == 0)
+            script[rng() % script.size()] = SolutionAnswer::Save;
+        script.push_back(SolutionAnswer::Stop);
+        CSearchRecorder expected;
+        expected.script = script;
+        CSolutionSearch(*cw, unpruned).FindAllSolutions(expected);
+        for (const SearchTuning& tuning : tunings) {
+            CSearchRecorder recorder;
+            recorder.script = script;
+            const SearchResult result = CSolutionSearch(*cw, tuning).FindAllSolutions(recorder);
+            ASSERT_EQ(recorder.events, expected.events) << "trial " << trial;
+            ASSERT_EQ(recorder.shown, expected.shown) << "trial " << trial;
+            checkNodes += result.checkNodes;
+            probes += result.probes;
+        }
+    }
+    // The checks did real work: they branched and probed.
+    EXPECT_GT(checkNodes, 3000u) << "probes " << probes;
+    EXPECT_GT(probes, 30000u) << "check nodes " << checkNodes;
+}

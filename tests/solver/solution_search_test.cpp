@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <random>
 #include <thread>
 
 namespace {
@@ -213,4 +215,25 @@ TEST(SolutionSearch, AFirstSolutionThousandsOfStepsDeepIsFound) {
     EXPECT_GE(result.steps, 3400u);
     // Colour 1 first in every block: the picture itself.
     EXPECT_EQ(recorder.shown, (std::vector<std::vector<std::string>>{Solved(picture)}));
+}
+
+TEST(SolutionSearch, AStopRequestEndsTheSearchWhileACheckRuns) {
+    // 255 x 255 random cells in three colours: far too open for the check that looks for a
+    // first solution to end on its own, so only a stop request seen inside it ends the search.
+    std::mt19937 rng(17);
+    const auto cw = FromPicture(RandomPicture(rng, 255, 255, 4, 50), 4, true);
+    SearchTuning checkAtOnce;
+    checkAtOnce.deadEndsBeforeChecks = 0;
+    CSolutionSearch search(*cw, checkAtOnce);
+    CSearchRecorder recorder;
+    recorder.script = {SolutionAnswer::Stop};
+    SearchResult result;
+    std::thread worker([&] { result = search.FindAllSolutions(recorder); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    search.RequestStop();
+    worker.join();
+    EXPECT_EQ(result.outcome, SearchOutcome::StoppedByRequest);
+    EXPECT_EQ(result.solutions, 0u);
+    EXPECT_EQ(result.steps, 0u) << "no branching step before the first check ends";
+    EXPECT_TRUE(recorder.events.empty());
 }

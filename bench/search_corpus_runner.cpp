@@ -1,0 +1,285 @@
+// Times the all-solutions search the way `celvo-cli count` runs it, engine against engine in one
+// run: the crosswords of the corpus folder and seeded random ones from the project's picture
+// generator, each with `--max 2` (first two solutions, or the proof that there is only one) and
+// with a full count. A run that passes the time limit is stopped by a stop request, as the Stop
+// button would, and counts as unfinished.
+//
+// usage: search_corpus_runner [--limit SECONDS] [--jobs N] [--sets a,b,...] [--engines a,b,...]
+//                             [--modes max2,full] [--only name,...] [--files a.nmg,...] [--rows]
+// Sets: corpus r30x2 r30x4 r50x2 r80x4 r150x6 (size, colours with the background); engines:
+// plain (no pruning, no line cache, no bit sets: the engine before the checks), cache (plain
+// with the line cache), bits (cache and bit-set lines), check (checks without probing), nocache
+// (probing checks without the line cache), tables (probing checks without bit-set lines), eager
+// (probing checks from the first step), probe (the product's: checks once the plain descent
+// has met 64 dead ends). The ablations check from the first step. --files runs the files named
+// instead of the sets. --rows prints one line per run besides the summary.
+
+#include "counting_handler.h"
+#include "crossword_builders.h"
+#include "solution_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Engine {
+    std::string name;
+    SearchTuning tuning;
+};
+
+const Engine ENGINES[] = {
+    {"plain", {false, 0, false, false, false}}, {"cache", {false, 0, false, true, false}},
+    {"bits", {false, 0, false, true, true}},    {"check", {true, 0, false, true, true}},
+    {"nocache", {true, 0, true, false, true}},  {"tables", {true, 0, true, true, false}},
+    {"eager", {true, 0, true, true, true}},     {"probe", {}},
+};
+
+struct RandomSet {
+    const char* name;
+    int size;
+    int colors;
+    int percent;
+    int count;
+    unsigned seed;
+};
+
+const RandomSet RANDOM_SETS[] = {
+    {"r30x2", 30, 2, 50, 100, 30}, {"r30x4", 30, 4, 50, 30, 34},   {"r50x2", 50, 2, 50, 20, 50},
+    {"r80x4", 80, 4, 50, 6, 84},   {"r150x6", 150, 6, 50, 3, 156},
+};
+
+struct Puzzle {
+    std::string set;
+    std::string name;
+    std::unique_ptr<CCrossword> crossword;
+};
+
+struct Timing {
+    double seconds = 0;
+    bool finished = false;
+    SearchResult result;
+};
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');)
+        parts.push_back(part);
+    return parts;
+}
+
+bool Wanted(const std::vector<std::string>& list, const std::string& name) {
+    return list.empty() || std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// One search, stopped by a request when it passes `limit` seconds.
+Timing Time(const CCrossword& crossword, const SearchTuning& tuning, std::uint64_t maxSolutions,
+            double limit) {
+    CSolutionSearch search(crossword, tuning);
+    CCountingHandler handler(maxSolutions);
+    std::mutex mutex;
+    std::condition_variable done;
+    bool over = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!done.wait_for(lock, std::chrono::duration<double>(limit), [&] { return over; }))
+            search.RequestStop();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    Timing run;
+    run.result = search.FindAllSolutions(handler);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    {
+        std::lock_guard lock(mutex);
+        over = true;
+    }
+    done.notify_one();
+    watchdog.join();
+    run.finished = run.result.outcome != SearchOutcome::StoppedByRequest;
+    return run;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string Milliseconds(double seconds, bool finished) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%.1f", finished ? "" : ">", seconds * 1000);
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    double limit = 10;
+    unsigned jobs = 1;
+    bool rows = false;
+    std::vector<std::string> sets, engines, modes, only, files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--limit" && hasValue)
+            limit = std::stod(argv[++i]);
+        else if (arg == "--jobs" && hasValue)
+            jobs = unsigned(std::max(1, std::stoi(argv[++i])));
+        else if (arg == "--sets" && hasValue)
+            sets = Split(argv[++i]);
+        else if (arg == "--engines" && hasValue)
+            engines = Split(argv[++i]);
+        else if (arg == "--modes" && hasValue)
+            modes = Split(argv[++i]);
+        else if (arg == "--files" && hasValue)
+            files = Split(argv[++i]);
+        else if (arg == "--only" && hasValue)
+            only = Split(argv[++i]);
+        else if (arg == "--rows")
+            rows = true;
+        else {
+            std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
+            return 2;
+        }
+    }
+
+    std::vector<Puzzle> puzzles;
+    if (files.empty() && Wanted(sets, "corpus")) {
+        std::vector<std::filesystem::path> paths;
+        for (const auto& entry : std::filesystem::directory_iterator(CELVO_CORPUS_DIR)) {
+            if (entry.path().extension() == ".nmg")
+                paths.push_back(entry.path());
+        }
+        std::sort(paths.begin(), paths.end());
+        for (const auto& file : paths) {
+            auto crossword = std::make_unique<CCrossword>(file.string());
+            if (!crossword->m_bInvalid)
+                puzzles.push_back({"corpus", file.stem().string(), std::move(crossword)});
+        }
+    }
+    for (const std::string& file : files) {
+        auto crossword = std::make_unique<CCrossword>(file);
+        if (!crossword->m_bInvalid)
+            puzzles.push_back(
+                {"files", std::filesystem::path(file).stem().string(), std::move(crossword)});
+    }
+    for (const RandomSet& set : RANDOM_SETS) {
+        if (!files.empty() || !Wanted(sets, set.name))
+            continue;
+        std::mt19937 rng(set.seed);
+        for (int i = 0; i < set.count; ++i) {
+            auto picture = RandomPicture(rng, set.size, set.size, set.colors, set.percent);
+            puzzles.push_back({set.name, std::string(set.name) + "-" + std::to_string(i),
+                               FromPicture(picture, set.colors, true)});
+        }
+    }
+
+    struct Task {
+        std::size_t puzzle;
+        const Engine* engine;
+        std::string mode;
+        Timing run;
+    };
+    std::vector<Task> tasks;
+    for (std::size_t p = 0; p < puzzles.size(); ++p) {
+        if (!Wanted(only, puzzles[p].name))
+            continue;
+        for (const std::string mode : {"max2", "full"}) {
+            if (!Wanted(modes, mode))
+                continue;
+            for (const Engine& engine : ENGINES) {
+                if (Wanted(engines, engine.name))
+                    tasks.push_back({p, &engine, mode, {}});
+            }
+        }
+    }
+    std::mutex next;
+    std::size_t taken = 0;
+    std::vector<std::thread> workers;
+    for (unsigned w = 0; w < jobs; ++w) {
+        workers.emplace_back([&] {
+            for (;;) {
+                std::size_t t;
+                {
+                    std::lock_guard lock(next);
+                    if (taken == tasks.size())
+                        return;
+                    t = taken++;
+                }
+                Task& task = tasks[t];
+                task.run = Time(*puzzles[task.puzzle].crossword, task.engine->tuning,
+                                task.mode == "max2" ? 2 : 0, limit);
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+
+    if (rows) {
+        std::printf("set\tcrossword\tmode\tengine\tms\tsolutions\tsteps\tcheck_nodes\tprobes\n");
+        for (const Task& task : tasks) {
+            const Timing& run = task.run;
+            std::printf(
+                "%s\t%s\t%s\t%s\t%s\t%llu\t%llu\t%llu\t%llu\n", puzzles[task.puzzle].set.c_str(),
+                puzzles[task.puzzle].name.c_str(), task.mode.c_str(), task.engine->name.c_str(),
+                Milliseconds(run.seconds, run.finished).c_str(),
+                (unsigned long long)run.result.solutions, (unsigned long long)run.result.steps,
+                (unsigned long long)run.result.checkNodes, (unsigned long long)run.result.probes);
+        }
+        std::printf("\n");
+    }
+
+    // Summary: per set, mode and engine; the ratio is against the first engine run, per
+    // crossword, with an unfinished run counted at the time it was stopped (so a lower bound).
+    std::printf("set\tmode\tengine\tn\tfinished\tmedian_ms\tmax_ms\tover_1s\tmedian_steps\t"
+                "median_ratio\n");
+    std::map<std::tuple<std::string, std::string, std::size_t>, const Timing*> firstRun;
+    for (const Task& task : tasks) {
+        const auto key = std::make_tuple(puzzles[task.puzzle].set, task.mode, task.puzzle);
+        if (!firstRun.count(key))
+            firstRun[key] = &task.run;
+    }
+    std::vector<std::tuple<std::string, std::string, const Engine*>> groups;
+    for (const Task& task : tasks) {
+        const auto group = std::make_tuple(puzzles[task.puzzle].set, task.mode, task.engine);
+        if (std::find(groups.begin(), groups.end(), group) == groups.end())
+            groups.push_back(group);
+    }
+    for (const auto& [set, mode, engine] : groups) {
+        std::vector<double> times, steps, ratios;
+        int finished = 0, over = 0;
+        double worst = 0;
+        bool worstFinished = true;
+        for (const Task& task : tasks) {
+            if (puzzles[task.puzzle].set != set || task.mode != mode || task.engine != engine)
+                continue;
+            const Timing& run = task.run;
+            times.push_back(run.seconds);
+            steps.push_back(double(run.result.steps + run.result.checkNodes));
+            finished += run.finished;
+            over += run.seconds > 1 || !run.finished;
+            if (run.seconds > worst) {
+                worst = run.seconds;
+                worstFinished = run.finished;
+            }
+            const Timing* first = firstRun[std::make_tuple(set, mode, task.puzzle)];
+            ratios.push_back(first->seconds / std::max(run.seconds, 1e-6));
+        }
+        std::printf(
+            "%s\t%s\t%s\t%zu\t%d\t%s\t%s\t%d\t%.0f\t%.2f\n", set.c_str(), mode.c_str(),
+            engine->name.c_str(), times.size(), finished, Milliseconds(Median(times), true).c_str(),
+            Milliseconds(worst, worstFinished).c_str(), over, Median(steps), Median(ratios));
+    }
+}
