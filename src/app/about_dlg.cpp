@@ -1,5 +1,6 @@
 #include "about_dlg.h"
 
+#include "dialog_buttons.h"
 #include "hyperlink_label.h"
 #include "project_links.h"
 
@@ -44,8 +45,7 @@ CAboutBox::CAboutBox(IPrompter& prompter, QWidget* parent) : QDialog(parent) {
     linkLayout->addWidget(new QLabel(QStringLiteral("E-mail:"), links), 1, 0, Qt::AlignRight);
     linkLayout->addWidget(m_email, 1, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
+    auto* ok = MakeOkButton(this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -2,6 +2,7 @@
 
 #include "crossword.h"
 #include "default_size.h"
+#include "dialog_buttons.h"
 #include "number_field.h"
 
 #include <QFormLayout>
@@ -64,12 +65,9 @@ void CCrosswordParamsDlg::BuildControls() {
     QGroupBox* depthGroup =
         makeGroup(QStringLiteral("Количество чисел"), m_topDepthEdit, m_leftDepthEdit);
 
-    m_saveButton = new QPushButton(QStringLiteral("Сохранить"), this);
-    m_saveButton->setAutoDefault(false);
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(QStringLiteral("Отмена"), this);
-    m_cancelButton->setAutoDefault(false);
+    m_saveButton = MakeStoreDefaultButton(this);
+    m_okButton = MakeOkButton(this);
+    m_cancelButton = MakeCancelButton(this);
 
     auto* heading = new QLabel(QStringLiteral("Параметры кроссворда"), this);
     heading->setAlignment(Qt::AlignHCenter);

@@ -2,6 +2,7 @@
 
 #include "color_swatch.h"
 #include "default_palette.h"
+#include "dialog_buttons.h"
 #include "number_field.h"
 
 #include <QGridLayout>
@@ -54,12 +55,9 @@ void CPaletteDlg::BuildControls() {
         connect(button, &QPushButton::clicked, this, [this, i] { OnColorButton(i); });
         m_colorButtons[i] = button;
     }
-    m_saveButton = new QPushButton(QStringLiteral("Сохранить"), this);
-    m_saveButton->setAutoDefault(false);
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(QStringLiteral("Отмена"), this);
-    m_cancelButton->setAutoDefault(false);
+    m_saveButton = MakeStoreDefaultButton(this);
+    m_okButton = MakeOkButton(this);
+    m_cancelButton = MakeCancelButton(this);
 
     // Left: the count above the background colour; right: colours 1..15 in three rows of five.
     auto* left = new QVBoxLayout;

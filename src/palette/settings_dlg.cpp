@@ -1,5 +1,6 @@
 #include "settings_dlg.h"
 
+#include "dialog_buttons.h"
 #include "settings_store.h"
 
 #include <QCheckBox>
@@ -25,9 +26,8 @@ CSettingsDlg::CSettingsDlg(const AppOptions& options, ISettingsStore& store, QWi
     m_fillAtOnce = new QCheckBox(QStringLiteral("Закрашивать сразу"), this);
     m_fitWindow = new QCheckBox(QStringLiteral("Менять размер окна при открытии файла"), this);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    m_ok->setDefault(true);
+    m_ok = MakeOkButton(this);
+    m_cancel = MakeCancelButton(this);
 
     auto* strokeLayout = new QVBoxLayout;
     strokeLayout->addWidget(m_drawLines);
