@@ -10,8 +10,10 @@
 // plain (no pruning, no line cache, no bit sets: the engine before the checks), cache (plain
 // with the line cache), bits (cache and bit-set lines), check (checks without probing), nocache
 // (probing checks without the line cache), tables (probing checks without bit-set lines), eager
-// (probing checks from the first step), probe (the product's: checks once the plain descent
-// has met 64 dead ends). The ablations check from the first step. --files runs the files named
+// (probing checks from the first step), probe (probing checks once the plain descent has met 64
+// dead ends), sateager (satisfiability checks from the first step), sat (the product's:
+// satisfiability checks once the plain descent has met 64 dead ends). The ablations check from
+// the first step. --files runs the files named
 // instead of the sets. --rows prints one line per run besides the summary.
 
 #include "counting_handler.h"
@@ -38,10 +40,16 @@ struct Engine {
 };
 
 const Engine ENGINES[] = {
-    {"plain", {false, 0, false, false, false}}, {"cache", {false, 0, false, true, false}},
-    {"bits", {false, 0, false, true, true}},    {"check", {true, 0, false, true, true}},
-    {"nocache", {true, 0, true, false, true}},  {"tables", {true, 0, true, true, false}},
-    {"eager", {true, 0, true, true, true}},     {"probe", {}},
+    {"plain", {false, 0, false, false, false, false}},
+    {"cache", {false, 0, false, true, false, false}},
+    {"bits", {false, 0, false, true, true, false}},
+    {"check", {true, 0, false, true, true, false}},
+    {"nocache", {true, 0, true, false, true, false}},
+    {"tables", {true, 0, true, true, false, false}},
+    {"eager", {true, 0, true, true, true, false}},
+    {"probe", {true, 64, true, true, true, false}},
+    {"sateager", {true, 0, true, true, true, true}},
+    {"sat", {}},
 };
 
 struct RandomSet {
@@ -228,15 +236,16 @@ int main(int argc, char** argv) {
         worker.join();
 
     if (rows) {
-        std::printf("set\tcrossword\tmode\tengine\tms\tsolutions\tsteps\tcheck_nodes\tprobes\n");
+        std::printf("set\tcrossword\tmode\tengine\tms\tsolutions\tsteps\tcheck_nodes\tprobes\tsat_checks\n");
         for (const Task& task : tasks) {
             const Timing& run = task.run;
             std::printf(
-                "%s\t%s\t%s\t%s\t%s\t%llu\t%llu\t%llu\t%llu\n", puzzles[task.puzzle].set.c_str(),
+                "%s\t%s\t%s\t%s\t%s\t%llu\t%llu\t%llu\t%llu\t%llu\n", puzzles[task.puzzle].set.c_str(),
                 puzzles[task.puzzle].name.c_str(), task.mode.c_str(), task.engine->name.c_str(),
                 Milliseconds(run.seconds, run.finished).c_str(),
                 (unsigned long long)run.result.solutions, (unsigned long long)run.result.steps,
-                (unsigned long long)run.result.checkNodes, (unsigned long long)run.result.probes);
+                (unsigned long long)run.result.checkNodes, (unsigned long long)run.result.probes,
+                (unsigned long long)run.result.satChecks);
         }
         std::printf("\n");
     }
@@ -267,7 +276,7 @@ int main(int argc, char** argv) {
                 continue;
             const Timing& run = task.run;
             times.push_back(run.seconds);
-            steps.push_back(double(run.result.steps + run.result.checkNodes));
+            steps.push_back(double(run.result.steps + run.result.checkNodes + run.result.satChecks));
             finished += run.finished;
             over += run.seconds > 1 || !run.finished;
             if (run.seconds > worst) {

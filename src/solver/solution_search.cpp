@@ -1,10 +1,12 @@
 #include "solution_search.h"
 
 #include "crossword.h"
+#include "sat_check.h"
 #include "search_grid.h"
 #include "solve_message.h"
 #include "subtree_check.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ public:
                   const SearchTuning& tuning)
         : m_copy(copy), m_handler(handler), m_stopRequests(stops), m_tuning(tuning),
           m_grid(copy, tuning.cacheLines, tuning.bitLines), m_check(m_grid, stops, {tuning.probe}) {
+        if (tuning.checkSubtrees && tuning.satisfiability)
+            m_satCheck = std::make_unique<CSatCheck>(m_grid, stops);
     }
 
     BranchOutcome SearchBranch();
@@ -38,6 +42,10 @@ private:
     // Whether the grid as it stands allows a solution: at once when it agrees with the witness
     // at `cell`, else by a check that finds a new witness.
     bool HasSolution(int cell);
+    std::uint64_t ProbeBudget() const {
+        const char* b = std::getenv(m_satCheck->Usable2() ? "CELVO_PROBE_BUDGET2" : "CELVO_PROBE_BUDGET");
+        return b ? std::strtoull(b, nullptr, 10) : 20;
+    }
 
     CCrossword& m_copy;
     ISearchHandler& m_handler;
@@ -45,6 +53,8 @@ private:
     SearchTuning m_tuning;
     CSearchGrid m_grid;
     CSubtreeCheck m_check;
+    std::unique_ptr<CSatCheck> m_satCheck; // none, or its formula did not fit: m_check runs
+    std::vector<int> m_decisions;          // scratch: the steps' cells
     std::vector<Step> m_steps;
     // A solution that agrees with every cell of the grid, once a check has found one. Fixing a
     // cell to its value keeps it so (propagation is sound), and undoing only widens the sets.
@@ -59,6 +69,7 @@ BranchOutcome CBranchSearch::SearchBranch() {
     outcome.end = Branch(outcome);
     outcome.checkNodes = m_check.Nodes();
     outcome.probes = m_check.Probes();
+    outcome.satChecks = m_satCheck ? m_satCheck->Checks() : 0;
     return outcome;
 }
 
@@ -123,16 +134,36 @@ bool CBranchSearch::HasSolution(int cell) {
     }
     if (agrees)
         return true;
-    switch (m_check.Check(m_witness)) {
+    // The probing check settles most questions in a few nodes; the satisfiability solver,
+    // which learns across checks, takes those that it does not.
+    const bool mayAskSolver = m_satCheck && !m_satCheck->Unusable();
+    CSubtreeCheck::Answer answer = m_check.Check(m_witness, mayAskSolver ? ProbeBudget() : 0);
+    if (answer == CSubtreeCheck::Answer::GaveUp) {
+        if (m_satCheck->Usable()) {
+            m_decisions.clear();
+            for (const Step& step : m_steps)
+                m_decisions.push_back(step.cell);
+            switch (m_satCheck->Check(m_grid, m_decisions, m_witness)) {
+            case CSatCheck::Answer::Solution:
+                return true;
+            case CSatCheck::Answer::NoSolution:
+                return false;
+            case CSatCheck::Answer::Stopped:
+                m_stopped = true;
+                return false;
+            }
+        }
+        answer = m_check.Check(m_witness);
+    }
+    switch (answer) {
     case CSubtreeCheck::Answer::Solution:
         return true;
-    case CSubtreeCheck::Answer::NoSolution:
-        return false;
     case CSubtreeCheck::Answer::Stopped:
         m_stopped = true;
         return false;
+    default:
+        return false;
     }
-    return false;
 }
 
 } // namespace
@@ -179,7 +210,7 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
 
     const BranchOutcome below = branch(copy);
     SearchResult result{SearchOutcome::Finished, below.accepted, below.steps, below.checkNodes,
-                        below.probes};
+                        below.probes, below.satChecks};
     switch (below.end) {
     case BranchOutcome::End::StoppedByRequest:
         // The user closed the progress display to ask for this: nothing more to show.
