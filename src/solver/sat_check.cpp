@@ -3,11 +3,9 @@
 #include "crossword_cnf.h"
 #include "search_grid.h"
 
+#include <algorithm>
 #include <bit>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include <cadical.hpp>
 
@@ -58,39 +56,25 @@ bool CSatCheck::Usable() {
     return m_usable;
 }
 
+std::uint64_t CSatCheck::LiteralBudget(int cells) {
+    return std::min(MAX_LITERALS, LITERALS_PER_CELL * std::uint64_t(cells));
+}
+
 void CSatCheck::Build() {
     m_built = true;
-    if (m_cnf->LiteralCount() > MAX_LITERALS)
+    if (m_cnf->LiteralCount() > LiteralBudget(m_cnf->CellCount()))
         return;
     m_solver = std::make_unique<Solver>(m_stopRequests);
-    m_solver->solver.connect_terminator(&m_solver->stopPoll);
-    // EXPERIMENT
-    if (const char* opts = std::getenv("CELVO_SAT_OPTS")) {
-        std::string all(opts);
-        std::size_t start = 0;
-        while (start < all.size()) {
-            std::size_t end = all.find(',', start);
-            if (end == std::string::npos) end = all.size();
-            std::string item = all.substr(start, end - start);
-            std::size_t eq = item.find('=');
-            if (item.rfind("config:", 0) == 0)
-                m_solver->solver.configure(item.substr(7).c_str());
-            else if (eq != std::string::npos)
-                m_solver->solver.set(item.substr(0, eq).c_str(), std::atoi(item.c_str() + eq + 1));
-            start = end + 1;
-        }
-    }
-    CSolverSink sink(m_solver->solver);
+    CaDiCaL::Solver& solver = m_solver->solver;
+    solver.connect_terminator(&m_solver->stopPoll);
+    CSolverSink sink(solver);
     m_cnf->Emit(sink);
-    if (const char* ph = std::getenv("CELVO_SAT_PHASE")) {
-        const int mode = std::atoi(ph);
-        for (int cell = 0; cell < m_cnf->CellCount(); ++cell) {
-            const CellMask domain = m_cnf->Domain(cell);
-            if ((domain & (domain - 1)) == 0) continue;
-            const CellMask colours = CellMask(domain & ~BACKGROUND_BIT);
-            const int value = mode == 1 ? std::countr_zero(colours) : 0;
-            m_solver->solver.phase(m_cnf->ValueLiteral(cell, value));
-        }
+    // The search tries a cell's lowest colour first; a witness leaning the same way agrees with
+    // more of its steps, and each agreement is a check saved.
+    for (int cell = 0; cell < m_cnf->CellCount(); ++cell) {
+        const CellMask domain = m_cnf->Domain(cell);
+        if ((domain & (domain - 1)) != 0)
+            solver.phase(m_cnf->ValueLiteral(cell, std::countr_zero(FirstInSearchOrder(domain))));
     }
     m_usable = true;
 }
@@ -101,36 +85,33 @@ CSatCheck::Answer CSatCheck::Check(const CSearchGrid& grid, std::span<const int>
         return Answer::Solution; // no claim: the caller checks by its own means
     ++m_checks;
     CaDiCaL::Solver& solver = m_solver->solver;
-    m_assumptions.clear();
-    if (std::getenv("CELVO_SAT_DECISIONS")) {
-        for (const int cell : decisions) {
-            const CellMask mask = grid.Mask(cell);
-            const int literal = m_cnf->ValueLiteral(cell, std::countr_zero(mask));
-            if (literal == CCrosswordCnf::FALSE_LITERAL)
-                return Answer::NoSolution;
-            if (literal != CCrosswordCnf::TRUE_LITERAL)
-                m_assumptions.push_back(literal);
+    m_assumed.clear();
+    for (std::size_t index = 0; index < decisions.size(); ++index) {
+        const int cell = decisions[index];
+        const int literal = m_cnf->ValueLiteral(cell, std::countr_zero(grid.Mask(cell)));
+        if (literal == CCrosswordCnf::FALSE_LITERAL) {
+            // A value the root had already ruled out: the decisions up to it are the reason.
+            solver.reset_assumptions();
+            m_refutedBy = index + 1;
+            return Answer::NoSolution;
         }
-    } else
-    for (int cell = 0; cell < m_cnf->CellCount(); ++cell) {
-        const CellMask removed = CellMask(m_cnf->Domain(cell) & ~grid.Mask(cell));
-        for (CellMask bits = removed; bits != 0; bits &= CellMask(bits - 1)) {
-            const int literal = m_cnf->ValueLiteral(cell, std::countr_zero(bits));
-            if (literal == CCrosswordCnf::TRUE_LITERAL)
-                return Answer::NoSolution; // the cell's only value is gone
-            m_assumptions.push_back(-literal);
-        }
+        m_assumed.push_back(literal);
     }
-    for (const int literal : m_assumptions)
-        solver.assume(literal);
-    const auto t0 = std::chrono::steady_clock::now();
+    for (const int literal : m_assumed) {
+        if (literal != CCrosswordCnf::TRUE_LITERAL)
+            solver.assume(literal);
+    }
     const int status = solver.solve();
-    if (std::getenv("CELVO_SAT_TRACE"))
-        std::fprintf(stderr, "sat check %llu: %d assumptions, status %d, %.1f ms\n",
-                     (unsigned long long)m_checks, int(m_assumptions.size()), status,
-                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    if (status == UNSATISFIABLE)
+    if (status == UNSATISFIABLE) {
+        m_refutedBy = 0;
+        for (std::size_t index = m_assumed.size(); index-- > 0;) {
+            if (m_assumed[index] != CCrosswordCnf::TRUE_LITERAL && solver.failed(m_assumed[index])) {
+                m_refutedBy = index + 1;
+                break;
+            }
+        }
         return Answer::NoSolution;
+    }
     if (status != SATISFIABLE)
         return Answer::Stopped;
     witness.resize(std::size_t(m_cnf->CellCount()));
@@ -140,7 +121,8 @@ CSatCheck::Answer CSatCheck::Check(const CSearchGrid& grid, std::span<const int>
         for (CellMask bits = domain; bits != 0 && (value & (value - 1)) != 0;
              bits &= CellMask(bits - 1)) {
             const int literal = m_cnf->ValueLiteral(cell, std::countr_zero(bits));
-            if (solver.val(literal) == literal)
+            // The value of the variable, then the literal's sign.
+            if ((solver.val(std::abs(literal)) > 0) == (literal > 0))
                 value = CellMask(bits & -bits);
         }
         witness[cell] = value;

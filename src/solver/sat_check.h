@@ -36,19 +36,26 @@ public:
     // False once the formula proved too large to make (decided at the first call).
     bool Usable();
     // True once the formula is known not to fit (Usable() was asked and said no).
-    bool Usable2() const { return m_built && m_usable; }
     bool Unusable() const { return m_built && !m_usable; }
-    // On Solution, `witness` holds every cell's one value. The grid is not changed.
+    // `decisions`: the cells the search fixed by choice, outermost first; everything else the
+    // grid knows follows from them. On Solution, `witness` holds every cell's one value; on
+    // NoSolution, RefutedBy() says how many of the first decisions already leave none. The grid
+    // is not changed.
     Answer Check(const CSearchGrid& grid, std::span<const int> decisions,
                  std::vector<CellMask>& witness);
 
     std::uint64_t Checks() const { return m_checks; }
+    std::size_t RefutedBy() const { return m_refutedBy; }
 
 private:
     struct Solver;
 
-    // Literals of the formula above which it is not made: some 100 MB of solver memory.
-    static constexpr std::uint64_t MAX_LITERALS = std::uint64_t(1) << 23;
+    // The formula is not made above this many literals: the solver takes some 60 bytes a
+    // literal, so the budget keeps its memory within a few kilobytes a cell (a 50 x 50
+    // two-colour crossword needs about 100 a cell, an 80 x 80 one with four colours 430).
+    static constexpr std::uint64_t LITERALS_PER_CELL = 512;
+    static constexpr std::uint64_t MAX_LITERALS = std::uint64_t(1) << 22;
+    static std::uint64_t LiteralBudget(int cells);
 
     void Build();
 
@@ -57,6 +64,7 @@ private:
     std::unique_ptr<Solver> m_solver;
     bool m_built = false;
     bool m_usable = false;
-    std::vector<int> m_assumptions;
     std::uint64_t m_checks = 0;
+    std::vector<int> m_assumed; // per decision: its literal
+    std::size_t m_refutedBy = 0;
 };

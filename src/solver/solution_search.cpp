@@ -6,11 +6,16 @@
 #include "solve_message.h"
 #include "subtree_check.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Search nodes after which the probing check hands a question over to the satisfiability
+// solver (measured on the benchmark).
+constexpr std::uint64_t PROBE_NODES_BEFORE_SOLVER = 10;
+constexpr std::uint64_t PROBE_NODES_WITH_SOLVER = 2;
 
 // The branching steps, each a frame on an explicit stack instead of a recursive call.
 class CBranchSearch {
@@ -42,10 +47,6 @@ private:
     // Whether the grid as it stands allows a solution: at once when it agrees with the witness
     // at `cell`, else by a check that finds a new witness.
     bool HasSolution(int cell);
-    std::uint64_t ProbeBudget() const {
-        const char* b = std::getenv(m_satCheck->Usable2() ? "CELVO_PROBE_BUDGET2" : "CELVO_PROBE_BUDGET");
-        return b ? std::strtoull(b, nullptr, 10) : 20;
-    }
 
     CCrossword& m_copy;
     ISearchHandler& m_handler;
@@ -55,6 +56,8 @@ private:
     CSubtreeCheck m_check;
     std::unique_ptr<CSatCheck> m_satCheck; // none, or its formula did not fit: m_check runs
     std::vector<int> m_decisions;          // scratch: the steps' cells
+    // Steps whose values the last refutation needed (all of them, unless a check said fewer).
+    std::size_t m_refutedBy = 0;
     std::vector<Step> m_steps;
     // A solution that agrees with every cell of the grid, once a check has found one. Fixing a
     // cell to its value keeps it so (propagation is sound), and undoing only widens the sets.
@@ -108,15 +111,19 @@ bool CBranchSearch::NextBranch() {
     while (!m_steps.empty()) {
         Step& step = m_steps.back();
         m_grid.UndoTo(step.trailMark);
-        while (step.untried != 0) {
-            m_grid.FixNextUntried(step.cell, step.untried);
-            if (HasSolution(step.cell))
-                return true;
-            if (m_stopped)
-                return false;
-            m_grid.UndoTo(step.trailMark);
+        if (step.untried == 0) {
+            m_steps.pop_back();
+            continue;
         }
-        m_steps.pop_back();
+        m_grid.FixNextUntried(step.cell, step.untried);
+        m_refutedBy = m_steps.size();
+        if (HasSolution(step.cell))
+            return true;
+        if (m_stopped)
+            return false;
+        // When the values of fewer steps already leave no solution, every step above them has
+        // none left either: the search goes on from the last step the refutation needs.
+        m_steps.erase(m_steps.begin() + std::ptrdiff_t(m_refutedBy), m_steps.end());
     }
     return false;
 }
@@ -136,8 +143,13 @@ bool CBranchSearch::HasSolution(int cell) {
         return true;
     // The probing check settles most questions in a few nodes; the satisfiability solver,
     // which learns across checks, takes those that it does not.
+    // Until the solver is made, the probing check gets more room, since making it costs
+    // about as much as a few probing nodes on a grid of this size.
     const bool mayAskSolver = m_satCheck && !m_satCheck->Unusable();
-    CSubtreeCheck::Answer answer = m_check.Check(m_witness, mayAskSolver ? ProbeBudget() : 0);
+    const std::uint64_t probeNodes = !mayAskSolver              ? 0
+                                     : m_satCheck->Checks() == 0 ? PROBE_NODES_BEFORE_SOLVER
+                                                                 : PROBE_NODES_WITH_SOLVER;
+    CSubtreeCheck::Answer answer = m_check.Check(m_witness, probeNodes);
     if (answer == CSubtreeCheck::Answer::GaveUp) {
         if (m_satCheck->Usable()) {
             m_decisions.clear();
@@ -147,6 +159,7 @@ bool CBranchSearch::HasSolution(int cell) {
             case CSatCheck::Answer::Solution:
                 return true;
             case CSatCheck::Answer::NoSolution:
+                m_refutedBy = std::min(m_refutedBy, m_satCheck->RefutedBy());
                 return false;
             case CSatCheck::Answer::Stopped:
                 m_stopped = true;
