@@ -49,8 +49,7 @@ CCrosswordCnf::CCrosswordCnf(const CSearchGrid& grid) : m_grid(grid) {
             sweep[position] = SweepCell(m_domains[grid.LineCell(line, position)]);
         const std::span<const LineRun> runs = grid.Runs(line);
         const std::span<const std::uint8_t> cellsOfLine(sweep, std::size_t(length));
-        const bool room = !grid.HasHole(line) &&
-                          FindLeftmostPlacement(cellsOfLine, runs, left) &&
+        const bool room = !grid.HasHole(line) && FindLeftmostPlacement(cellsOfLine, runs, left) &&
                           FindRightmostPlacement(cellsOfLine, runs, right);
         m_noRoom.push_back(!room);
         for (std::size_t run = 0; run < runs.size(); ++run) {
@@ -168,8 +167,7 @@ void CCrosswordCnf::EmitLine(int line, IClauseSink& sink) const {
             const RunRange& next = m_ranges[m_first[line] + run + 1];
             const int gap = runs[run + 1].color == runs[run].color ? 1 : 0;
             for (int p = next.first; p < next.last; ++p) {
-                Add(sink, {-StartsBy(line, run + 1, p),
-                           StartsBy(line, run, p - runLength - gap)});
+                Add(sink, {-StartsBy(line, run + 1, p), StartsBy(line, run, p - runLength - gap)});
             }
         }
         // A cell the run covers has its colour.

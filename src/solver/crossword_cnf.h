@@ -67,8 +67,8 @@ private:
     const CSearchGrid& m_grid;
     int m_nVariables = 0;
     std::vector<CellMask> m_domains;
-    std::vector<int> m_cellVariable;     // per cell: its first variable (0: none)
-    std::vector<RunRange> m_ranges;      // the runs of all lines, line after line
-    std::vector<std::uint32_t> m_first;  // line -> its first run in m_ranges
-    std::vector<std::uint8_t> m_noRoom;  // per line: no arrangement fits the grid
+    std::vector<int> m_cellVariable;    // per cell: its first variable (0: none)
+    std::vector<RunRange> m_ranges;     // the runs of all lines, line after line
+    std::vector<std::uint32_t> m_first; // line -> its first run in m_ranges
+    std::vector<std::uint8_t> m_noRoom; // per line: no arrangement fits the grid
 };

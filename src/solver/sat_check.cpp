@@ -105,7 +105,8 @@ CSatCheck::Answer CSatCheck::Check(const CSearchGrid& grid, std::span<const int>
     if (status == UNSATISFIABLE) {
         m_refutedBy = 0;
         for (std::size_t index = m_assumed.size(); index-- > 0;) {
-            if (m_assumed[index] != CCrosswordCnf::TRUE_LITERAL && solver.failed(m_assumed[index])) {
+            if (m_assumed[index] != CCrosswordCnf::TRUE_LITERAL &&
+                solver.failed(m_assumed[index])) {
                 m_refutedBy = index + 1;
                 break;
             }

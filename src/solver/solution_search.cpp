@@ -146,7 +146,7 @@ bool CBranchSearch::HasSolution(int cell) {
     // Until the solver is made, the probing check gets more room, since making it costs
     // about as much as a few probing nodes on a grid of this size.
     const bool mayAskSolver = m_satCheck && !m_satCheck->Unusable();
-    const std::uint64_t probeNodes = !mayAskSolver              ? 0
+    const std::uint64_t probeNodes = !mayAskSolver               ? 0
                                      : m_satCheck->Checks() == 0 ? PROBE_NODES_BEFORE_SOLVER
                                                                  : PROBE_NODES_WITH_SOLVER;
     CSubtreeCheck::Answer answer = m_check.Check(m_witness, probeNodes);
@@ -222,8 +222,8 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
     }
 
     const BranchOutcome below = branch(copy);
-    SearchResult result{SearchOutcome::Finished, below.accepted, below.steps, below.checkNodes,
-                        below.probes, below.satChecks};
+    SearchResult result{SearchOutcome::Finished, below.accepted, below.steps,
+                        below.checkNodes,        below.probes,   below.satChecks};
     switch (below.end) {
     case BranchOutcome::End::StoppedByRequest:
         // The user closed the progress display to ask for this: nothing more to show.
