@@ -66,6 +66,8 @@ void CSatCheck::Build() {
         return;
     m_solver = std::make_unique<Solver>(m_stopRequests);
     CaDiCaL::Solver& solver = m_solver->solver;
+    // Not a word on standard output (it would say so when a clause is false from the start).
+    solver.set("quiet", 1);
     solver.connect_terminator(&m_solver->stopPoll);
     CSolverSink sink(solver);
     m_cnf->Emit(sink);
