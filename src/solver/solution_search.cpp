@@ -162,8 +162,13 @@ bool CBranchSearch::HasSolution(int cell) {
                 m_refutedBy = std::min(m_refutedBy, m_satCheck->RefutedBy());
                 return false;
             case CSatCheck::Answer::Stopped:
-                m_stopped = true;
-                return false;
+                // The solver ends early only on a stop request; should it ever end without
+                // one, the probing check below answers instead.
+                if (m_stopRequests.load() != 0) {
+                    m_stopped = true;
+                    return false;
+                }
+                break;
             }
         }
         answer = m_check.Check(m_witness);
