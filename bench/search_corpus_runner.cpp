@@ -6,12 +6,15 @@
 //
 // usage: search_corpus_runner [--limit SECONDS] [--jobs N] [--sets a,b,...] [--engines a,b,...]
 //                             [--modes max2,full] [--only name,...] [--files a.nmg,...] [--rows]
-// Sets: corpus r30x2 r30x4 r50x2 r80x4 r150x6 (size, colours with the background); engines:
-// plain (no pruning, no line cache, no bit sets: the engine before the checks), cache (plain
-// with the line cache), bits (cache and bit-set lines), check (checks without probing), nocache
-// (probing checks without the line cache), tables (probing checks without bit-set lines), eager
-// (probing checks from the first step), probe (the product's: checks once the plain descent
-// has met 64 dead ends). The ablations check from the first step. --files runs the files named
+// Sets: corpus r30x2 r30x4 r50x2 r80x4 r150x6 r255x4 (size, colours with the background; the
+// last, one crossword, only when named, for the memory a search takes at the largest size);
+// engines: plain (no pruning, no line cache, no bit sets: the engine before the checks), cache
+// (plain with the line cache), bits (cache and bit-set lines), check (checks without probing),
+// nocache (probing checks without the line cache), tables (probing checks without bit-set lines),
+// eager (probing checks from the first step), probe (probing checks once the plain descent has met
+// 64 dead ends), sateager (satisfiability checks from the first step), sat (the product's:
+// satisfiability checks once the plain descent has met 64 dead ends). The ablations check from
+// the first step. --files runs the files named
 // instead of the sets. --rows prints one line per run besides the summary.
 
 #include "counting_handler.h"
@@ -38,10 +41,16 @@ struct Engine {
 };
 
 const Engine ENGINES[] = {
-    {"plain", {false, 0, false, false, false}}, {"cache", {false, 0, false, true, false}},
-    {"bits", {false, 0, false, true, true}},    {"check", {true, 0, false, true, true}},
-    {"nocache", {true, 0, true, false, true}},  {"tables", {true, 0, true, true, false}},
-    {"eager", {true, 0, true, true, true}},     {"probe", {}},
+    {"plain", {false, 0, false, false, false, false}},
+    {"cache", {false, 0, false, true, false, false}},
+    {"bits", {false, 0, false, true, true, false}},
+    {"check", {true, 0, false, true, true, false}},
+    {"nocache", {true, 0, true, false, true, false}},
+    {"tables", {true, 0, true, true, false, false}},
+    {"eager", {true, 0, true, true, true, false}},
+    {"probe", {true, 64, true, true, true, false}},
+    {"sateager", {true, 0, true, true, true, true}},
+    {"sat", {}},
 };
 
 struct RandomSet {
@@ -55,7 +64,7 @@ struct RandomSet {
 
 const RandomSet RANDOM_SETS[] = {
     {"r30x2", 30, 2, 50, 100, 30}, {"r30x4", 30, 4, 50, 30, 34},   {"r50x2", 50, 2, 50, 20, 50},
-    {"r80x4", 80, 4, 50, 6, 84},   {"r150x6", 150, 6, 50, 3, 156},
+    {"r80x4", 80, 4, 50, 6, 84},   {"r150x6", 150, 6, 50, 3, 156}, {"r255x4", 255, 4, 50, 1, 255},
 };
 
 struct Puzzle {
@@ -176,7 +185,8 @@ int main(int argc, char** argv) {
                 {"files", std::filesystem::path(file).stem().string(), std::move(crossword)});
     }
     for (const RandomSet& set : RANDOM_SETS) {
-        if (!files.empty() || !Wanted(sets, set.name))
+        const bool onlyWhenNamed = set.size == 255;
+        if (!files.empty() || !Wanted(sets, set.name) || (onlyWhenNamed && sets.empty()))
             continue;
         std::mt19937 rng(set.seed);
         for (int i = 0; i < set.count; ++i) {
@@ -228,15 +238,18 @@ int main(int argc, char** argv) {
         worker.join();
 
     if (rows) {
-        std::printf("set\tcrossword\tmode\tengine\tms\tsolutions\tsteps\tcheck_nodes\tprobes\n");
+        std::printf("set\tcrossword\tmode\tengine\tms\tsolutions\tsteps\tcheck_nodes\tprobes\tsat_"
+                    "checks\n");
         for (const Task& task : tasks) {
             const Timing& run = task.run;
             std::printf(
-                "%s\t%s\t%s\t%s\t%s\t%llu\t%llu\t%llu\t%llu\n", puzzles[task.puzzle].set.c_str(),
-                puzzles[task.puzzle].name.c_str(), task.mode.c_str(), task.engine->name.c_str(),
+                "%s\t%s\t%s\t%s\t%s\t%llu\t%llu\t%llu\t%llu\t%llu\n",
+                puzzles[task.puzzle].set.c_str(), puzzles[task.puzzle].name.c_str(),
+                task.mode.c_str(), task.engine->name.c_str(),
                 Milliseconds(run.seconds, run.finished).c_str(),
                 (unsigned long long)run.result.solutions, (unsigned long long)run.result.steps,
-                (unsigned long long)run.result.checkNodes, (unsigned long long)run.result.probes);
+                (unsigned long long)run.result.checkNodes, (unsigned long long)run.result.probes,
+                (unsigned long long)run.result.satChecks);
         }
         std::printf("\n");
     }
@@ -267,7 +280,8 @@ int main(int argc, char** argv) {
                 continue;
             const Timing& run = task.run;
             times.push_back(run.seconds);
-            steps.push_back(double(run.result.steps + run.result.checkNodes));
+            steps.push_back(
+                double(run.result.steps + run.result.checkNodes + run.result.satChecks));
             finished += run.finished;
             over += run.seconds > 1 || !run.finished;
             if (run.seconds > worst) {

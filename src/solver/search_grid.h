@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class CCrossword;
@@ -63,6 +64,18 @@ public:
     int Rows() const { return m_nRows; }
     int Cols() const { return m_nCols; }
     int UndeterminedCount() const { return m_nUndetermined; }
+    int LineCount() const { return m_nRows + m_nCols; }
+    // The runs of `line` (rows first, then columns); none when its list has a hole.
+    std::span<const LineRun> Runs(int line) const {
+        return {m_runs.data() + m_runStart[line], m_runStart[line + 1] - m_runStart[line]};
+    }
+    // A list with a hole, which no line can satisfy.
+    bool HasHole(int line) const { return m_hasHole[line] != 0; }
+    // The cell at `position` of `line`.
+    int LineCell(int line, int position) const {
+        return line < m_nRows ? line * m_nCols + position : position * m_nCols + (line - m_nRows);
+    }
+    int LineLength(int line) const { return line < m_nRows ? m_nCols : m_nRows; }
     // Every cell's set, in row-major order.
     const std::vector<CellMask>& Masks() const { return m_masks; }
 

@@ -60,4 +60,5 @@ struct SearchResult {
     std::uint64_t steps = 0;
     std::uint64_t checkNodes = 0;
     std::uint64_t probes = 0;
+    std::uint64_t satChecks = 0; // questions put to the satisfiability solver
 };

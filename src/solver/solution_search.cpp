@@ -1,14 +1,21 @@
 #include "solution_search.h"
 
 #include "crossword.h"
+#include "sat_check.h"
 #include "search_grid.h"
 #include "solve_message.h"
 #include "subtree_check.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Search nodes after which the probing check hands a question over to the satisfiability
+// solver (measured on the benchmark).
+constexpr std::uint64_t PROBE_NODES_BEFORE_SOLVER = 10;
+constexpr std::uint64_t PROBE_NODES_WITH_SOLVER = 2;
 
 // The branching steps, each a frame on an explicit stack instead of a recursive call.
 class CBranchSearch {
@@ -17,6 +24,8 @@ public:
                   const SearchTuning& tuning)
         : m_copy(copy), m_handler(handler), m_stopRequests(stops), m_tuning(tuning),
           m_grid(copy, tuning.cacheLines, tuning.bitLines), m_check(m_grid, stops, {tuning.probe}) {
+        if (tuning.checkSubtrees && tuning.satisfiability)
+            m_satCheck = std::make_unique<CSatCheck>(m_grid, stops);
     }
 
     BranchOutcome SearchBranch();
@@ -45,6 +54,10 @@ private:
     SearchTuning m_tuning;
     CSearchGrid m_grid;
     CSubtreeCheck m_check;
+    std::unique_ptr<CSatCheck> m_satCheck; // none, or its formula did not fit: m_check runs
+    std::vector<int> m_decisions;          // scratch: the steps' cells
+    // Steps whose values the last refutation needed (all of them, unless a check said fewer).
+    std::size_t m_refutedBy = 0;
     std::vector<Step> m_steps;
     // A solution that agrees with every cell of the grid, once a check has found one. Fixing a
     // cell to its value keeps it so (propagation is sound), and undoing only widens the sets.
@@ -59,6 +72,7 @@ BranchOutcome CBranchSearch::SearchBranch() {
     outcome.end = Branch(outcome);
     outcome.checkNodes = m_check.Nodes();
     outcome.probes = m_check.Probes();
+    outcome.satChecks = m_satCheck ? m_satCheck->Checks() : 0;
     return outcome;
 }
 
@@ -97,15 +111,19 @@ bool CBranchSearch::NextBranch() {
     while (!m_steps.empty()) {
         Step& step = m_steps.back();
         m_grid.UndoTo(step.trailMark);
-        while (step.untried != 0) {
-            m_grid.FixNextUntried(step.cell, step.untried);
-            if (HasSolution(step.cell))
-                return true;
-            if (m_stopped)
-                return false;
-            m_grid.UndoTo(step.trailMark);
+        if (step.untried == 0) {
+            m_steps.pop_back();
+            continue;
         }
-        m_steps.pop_back();
+        m_grid.FixNextUntried(step.cell, step.untried);
+        m_refutedBy = m_steps.size();
+        if (HasSolution(step.cell))
+            return true;
+        if (m_stopped)
+            return false;
+        // When the values of fewer steps already leave no solution, every step above them has
+        // none left either: the search goes on from the last step the refutation needs.
+        m_steps.erase(m_steps.begin() + std::ptrdiff_t(m_refutedBy), m_steps.end());
     }
     return false;
 }
@@ -123,16 +141,47 @@ bool CBranchSearch::HasSolution(int cell) {
     }
     if (agrees)
         return true;
-    switch (m_check.Check(m_witness)) {
+    // The probing check settles most questions in a few nodes; the satisfiability solver,
+    // which learns across checks, takes those that it does not.
+    // Until the solver is made, the probing check gets more room, since making it costs
+    // about as much as a few probing nodes on a grid of this size.
+    const bool mayAskSolver = m_satCheck && !m_satCheck->Unusable();
+    const std::uint64_t probeNodes = !mayAskSolver               ? 0
+                                     : m_satCheck->Checks() == 0 ? PROBE_NODES_BEFORE_SOLVER
+                                                                 : PROBE_NODES_WITH_SOLVER;
+    CSubtreeCheck::Answer answer = m_check.Check(m_witness, probeNodes);
+    if (answer == CSubtreeCheck::Answer::GaveUp) {
+        if (m_satCheck->Usable()) {
+            m_decisions.clear();
+            for (const Step& step : m_steps)
+                m_decisions.push_back(step.cell);
+            switch (m_satCheck->Check(m_grid, m_decisions, m_witness)) {
+            case CSatCheck::Answer::Solution:
+                return true;
+            case CSatCheck::Answer::NoSolution:
+                m_refutedBy = std::min(m_refutedBy, m_satCheck->RefutedBy());
+                return false;
+            case CSatCheck::Answer::Stopped:
+                // The solver ends early only on a stop request; should it ever end without
+                // one, the probing check below answers instead.
+                if (m_stopRequests.load() != 0) {
+                    m_stopped = true;
+                    return false;
+                }
+                break;
+            }
+        }
+        answer = m_check.Check(m_witness);
+    }
+    switch (answer) {
     case CSubtreeCheck::Answer::Solution:
         return true;
-    case CSubtreeCheck::Answer::NoSolution:
-        return false;
     case CSubtreeCheck::Answer::Stopped:
         m_stopped = true;
         return false;
+    default:
+        return false;
     }
-    return false;
 }
 
 } // namespace
@@ -178,8 +227,8 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
     }
 
     const BranchOutcome below = branch(copy);
-    SearchResult result{SearchOutcome::Finished, below.accepted, below.steps, below.checkNodes,
-                        below.probes};
+    SearchResult result{SearchOutcome::Finished, below.accepted, below.steps,
+                        below.checkNodes,        below.probes,   below.satChecks};
     switch (below.end) {
     case BranchOutcome::End::StoppedByRequest:
         // The user closed the progress display to ask for this: nothing more to show.

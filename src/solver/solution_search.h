@@ -28,6 +28,9 @@ struct SearchTuning {
     // Lines of up to 127 cells are solved on bit sets of positions instead of tables (those of
     // up to 63 cells in one colour straight from bit sets the grid keeps).
     bool bitLines = true;
+    // The check asks a satisfiability solver that keeps what it learned from one check to the
+    // next (where the crossword's formula fits its budget; else the probing check runs).
+    bool satisfiability = true;
 };
 
 // The all-solutions search. After the first propagation (the overlap solver of the Solve
@@ -82,6 +85,7 @@ struct BranchOutcome {
     std::uint64_t steps = 0;
     std::uint64_t checkNodes = 0;
     std::uint64_t probes = 0;
+    std::uint64_t satChecks = 0;
 };
 
 // The part of a search around its branching steps, shared by every way of branching: the clue

@@ -8,7 +8,8 @@ CSubtreeCheck::CSubtreeCheck(CSearchGrid& grid, const std::atomic<std::int32_t>&
     : m_grid(grid), m_stopRequests(stopRequests), m_tuning(tuning),
       m_records(std::size_t(grid.CellCount())) {}
 
-CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness) {
+CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness, std::uint64_t maxNodes) {
+    const std::uint64_t nodesBefore = m_nodes;
     m_frames.clear();
     m_fruitless = 0;
     m_thrifty = m_grid.UndeterminedCount() > THRIFTY_CELLS;
@@ -44,6 +45,11 @@ CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness) {
         }
         if (m_frames.empty())
             return Answer::NoSolution;
+        if (maxNodes != 0 && m_nodes - nodesBefore >= maxNodes) {
+            m_grid.UndoTo(m_frames.front().trailMark);
+            m_frames.clear();
+            return Answer::GaveUp;
+        }
         ++m_nodes;
         node = Settle(branch, witness);
     }

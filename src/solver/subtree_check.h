@@ -26,7 +26,7 @@
 // only after its first dead end and backs off while probing removes nothing.
 class CSubtreeCheck {
 public:
-    enum class Answer { Solution, NoSolution, Stopped };
+    enum class Answer { Solution, NoSolution, Stopped, GaveUp };
 
     struct Tuning {
         bool probe = true; // probe before branching; else branch on the last open cell
@@ -35,10 +35,11 @@ public:
     // `stopRequests` is read (never changed) between probes: a pending request ends a check.
     CSubtreeCheck(CSearchGrid& grid, const std::atomic<std::int32_t>& stopRequests, Tuning tuning);
 
-    // Runs on the grid as it stands. Cells that follow from it, and the values probing removed,
+    // Runs on the grid as it stands; with `maxNodes` (0: no limit) it gives up after that many
+    // search nodes, undoing its search. Cells that follow from it, and the values probing removed,
     // stay in the grid (trailed, for the caller to undo); everything the search below found is
     // undone. On Solution, `witness` holds every cell's one value.
-    Answer Check(std::vector<CellMask>& witness);
+    Answer Check(std::vector<CellMask>& witness, std::uint64_t maxNodes = 0);
 
     // Search nodes and probes run by all checks so far, for measurements.
     std::uint64_t Nodes() const { return m_nodes; }

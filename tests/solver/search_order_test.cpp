@@ -91,13 +91,14 @@ TEST(SolutionSearchOrder, CorpusCrosswordsGiveWhatThePlainRecursiveSearchGives) 
 // handler sees exactly what the search without any sees, on crosswords large enough for the
 // checks to branch, probe and backtrack.
 TEST(SolutionSearchOrder, EveryPruningOffersWhatTheUnprunedSearchOffers) {
-    const SearchTuning unpruned{false, 0, false, false, false};
+    const SearchTuning unpruned{false, 0, false, false, false, false};
     const SearchTuning tunings[] = {{},
-                                    {true, 0, false, true, true},
-                                    {true, 0, true, false, false},
-                                    {false, 0, false, true, true}};
+                                    {true, 0, false, true, true, true},
+                                    {true, 0, false, true, true, false},
+                                    {true, 0, true, false, false, false},
+                                    {false, 0, false, true, true, false}};
     std::mt19937 rng(23);
-    std::uint64_t checkNodes = 0, probes = 0;
+    std::uint64_t checkNodes = 0, probes = 0, satChecks = 0;
     for (int trial = 0; trial < 400; ++trial) {
         const auto cw = RandomCrossword(rng, 18, 4);
         std::vector<SolutionAnswer> script(std::size_t(rng() % 12), SolutionAnswer::Next);
@@ -115,9 +116,11 @@ TEST(SolutionSearchOrder, EveryPruningOffersWhatTheUnprunedSearchOffers) {
             ASSERT_EQ(recorder.shown, expected.shown) << "trial " << trial;
             checkNodes += result.checkNodes;
             probes += result.probes;
+            satChecks += result.satChecks;
         }
     }
-    // The checks did real work: they branched and probed.
+    // The checks did real work: they branched, probed and asked the solver.
     EXPECT_GT(checkNodes, 3000u) << "probes " << probes;
     EXPECT_GT(probes, 30000u) << "check nodes " << checkNodes;
+    EXPECT_GT(satChecks, 300u);
 }

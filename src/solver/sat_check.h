@@ -1,0 +1,70 @@
+#pragma once
+
+#include "exact_line_solver.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+class CSearchGrid;
+class CCrosswordCnf;
+
+// Whether the grid as it stands still allows a solution, answered by a satisfiability solver
+// on the crossword's formula (crossword_cnf.h) under assumptions: every value the grid has
+// removed since the formula was made. One solver serves every check of a search, so what it
+// learns while proving one part of the tree empty carries over to the next check, which a
+// depth-first check that forgets all it met cannot do; that is what makes the hard crosswords,
+// whose dead ends show only across many lines, cheap.
+//
+// The formula's variables are laid out from the grid as it is when this object is made (the
+// search's root); its clauses go to the solver at the first check, and only when they stay
+// within a size budget: a very large crossword
+// with most cells open would need many times its cells in memory, and there the caller keeps
+// its own check (Usable() says which).
+class CSatCheck {
+public:
+    enum class Answer { Solution, NoSolution, Stopped };
+
+    // Takes the grid's present sets as the root. `stopRequests` is polled while solving.
+    CSatCheck(const CSearchGrid& grid, const std::atomic<std::int32_t>& stopRequests);
+    ~CSatCheck();
+    CSatCheck(const CSatCheck&) = delete;
+    CSatCheck& operator=(const CSatCheck&) = delete;
+
+    // False once the formula proved too large to make (decided at the first call).
+    bool Usable();
+    // True once the formula is known not to fit (Usable() was asked and said no).
+    bool Unusable() const { return m_built && !m_usable; }
+    // `decisions`: the cells the search fixed by choice, outermost first; everything else the
+    // grid knows follows from them. On Solution, `witness` holds every cell's one value; on
+    // NoSolution, RefutedBy() says how many of the first decisions already leave none. The grid
+    // is not changed.
+    Answer Check(const CSearchGrid& grid, std::span<const int> decisions,
+                 std::vector<CellMask>& witness);
+
+    std::uint64_t Checks() const { return m_checks; }
+    std::size_t RefutedBy() const { return m_refutedBy; }
+
+private:
+    struct Solver;
+
+    // The formula is not made above this many literals: the solver takes some 60 bytes a
+    // literal, so the budget keeps its memory within a few kilobytes a cell (a 50 x 50
+    // two-colour crossword needs about 100 a cell, an 80 x 80 one with four colours 430).
+    static constexpr std::uint64_t LITERALS_PER_CELL = 512;
+    static constexpr std::uint64_t MAX_LITERALS = std::uint64_t(1) << 22;
+    static std::uint64_t LiteralBudget(int cells);
+
+    void Build();
+
+    const std::atomic<std::int32_t>& m_stopRequests;
+    std::unique_ptr<CCrosswordCnf> m_cnf;
+    std::unique_ptr<Solver> m_solver;
+    bool m_built = false;
+    bool m_usable = false;
+    std::uint64_t m_checks = 0;
+    std::vector<int> m_assumed; // per decision: its literal
+    std::size_t m_refutedBy = 0;
+};
