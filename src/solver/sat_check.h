@@ -51,8 +51,9 @@ private:
     struct Solver;
 
     // The formula is not made above this many literals: the solver takes some 60 bytes a
-    // literal, so the budget keeps its memory within a few kilobytes a cell (a 50 x 50
-    // two-colour crossword needs about 100 a cell, an 80 x 80 one with four colours 430).
+    // literal, so the budget keeps its memory within some 30 kilobytes a cell and 250 megabytes
+    // in all (a 50 x 50 two-colour crossword needs about 100 literals a cell, an 80 x 80 one
+    // with four colours 430).
     static constexpr std::uint64_t LITERALS_PER_CELL = 512;
     static constexpr std::uint64_t MAX_LITERALS = std::uint64_t(1) << 22;
     static std::uint64_t LiteralBudget(int cells);
