@@ -1,5 +1,6 @@
 #include "sat_check.h"
 
+#include "cadical_clause_sink.h"
 #include "crossword_cnf.h"
 #include "search_grid.h"
 
@@ -19,19 +20,6 @@ public:
 
 private:
     const std::atomic<std::int32_t>& m_stopRequests;
-};
-
-class CSolverSink : public IClauseSink {
-public:
-    explicit CSolverSink(CaDiCaL::Solver& solver) : m_solver(solver) {}
-    void AddClause(std::span<const int> literals) override {
-        for (const int literal : literals)
-            m_solver.add(literal);
-        m_solver.add(0);
-    }
-
-private:
-    CaDiCaL::Solver& m_solver;
 };
 
 constexpr int SATISFIABLE = 10;
@@ -69,7 +57,7 @@ void CSatCheck::Build() {
     // Not a word on standard output (it would say so when a clause is false from the start).
     solver.set("quiet", 1);
     solver.connect_terminator(&m_solver->stopPoll);
-    CSolverSink sink(solver);
+    CCadicalClauseSink sink(solver);
     m_cnf->Emit(sink);
     // The search tries a cell's lowest colour first; a witness leaning the same way agrees with
     // more of its steps, and each agreement is a check saved.

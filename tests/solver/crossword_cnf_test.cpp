@@ -1,3 +1,4 @@
+#include "cadical_clause_sink.h"
 #include "crossword_builders.h"
 #include "crossword_cnf.h"
 #include "search_brute_force.h"
@@ -15,19 +16,6 @@
 #include <cadical.hpp>
 
 namespace {
-
-class CSolverSink : public IClauseSink {
-public:
-    explicit CSolverSink(CaDiCaL::Solver& solver) : m_solver(solver) {}
-    void AddClause(std::span<const int> literals) override {
-        for (const int literal : literals)
-            m_solver.add(literal);
-        m_solver.add(0);
-    }
-
-private:
-    CaDiCaL::Solver& m_solver;
-};
 
 using Grids = std::set<std::vector<std::string>>;
 
@@ -48,7 +36,7 @@ std::unique_ptr<CCrossword> Sample(std::mt19937& rng) {
 Grids Models(const CCrosswordCnf& formula, const CSearchGrid& grid, int colors) {
     CaDiCaL::Solver solver;
     solver.set("quiet", 1); // no word on a clause that the cells' sets falsify at once
-    CSolverSink sink(solver);
+    CCadicalClauseSink sink(solver);
     formula.Emit(sink);
     Grids grids;
     while (solver.solve() == 10 && grids.size() < 5000) {
