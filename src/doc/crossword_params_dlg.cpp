@@ -65,38 +65,26 @@ void CCrosswordParamsDlg::BuildControls() {
     QGroupBox* depthGroup =
         makeGroup(QStringLiteral("Количество чисел"), m_topDepthEdit, m_leftDepthEdit);
 
-    m_saveButton = MakeStoreDefaultButton(this);
-    m_okButton = MakeOkButton(this);
-    m_cancelButton = MakeCancelButton(this);
-
     auto* heading = new QLabel(QStringLiteral("Параметры кроссворда"), this);
     heading->setAlignment(Qt::AlignHCenter);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(sizeGroup);
     groups->addWidget(depthGroup);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_saveButton);
-    buttons->addStretch();
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(groups);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
     setTabOrder(m_rowsEdit, m_colsEdit);
     setTabOrder(m_colsEdit, m_topDepthEdit);
     setTabOrder(m_topDepthEdit, m_leftDepthEdit);
-    setTabOrder(m_leftDepthEdit, m_saveButton);
-    setTabOrder(m_saveButton, m_okButton);
-    setTabOrder(m_okButton, m_cancelButton);
+    const StoreDefaultButtons buttons = AddStoreDefaultRow(*this, *layout, m_leftDepthEdit);
+    m_saveButton = buttons.save;
+    m_okButton = buttons.ok;
+    m_cancelButton = buttons.cancel;
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     m_rowsEdit->setFocus();
 
     connect(m_saveButton, &QPushButton::clicked, this, [this] { OnSaveDefault(); });
-    connect(m_okButton, &QPushButton::clicked, this, &CCrosswordParamsDlg::accept);
-    connect(m_cancelButton, &QPushButton::clicked, this, &CCrosswordParamsDlg::reject);
 }
 
 bool CCrosswordParamsDlg::ExchangeAndCheck() {

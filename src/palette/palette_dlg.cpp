@@ -55,9 +55,6 @@ void CPaletteDlg::BuildControls() {
         connect(button, &QPushButton::clicked, this, [this, i] { OnColorButton(i); });
         m_colorButtons[i] = button;
     }
-    m_saveButton = MakeStoreDefaultButton(this);
-    m_okButton = MakeOkButton(this);
-    m_cancelButton = MakeCancelButton(this);
 
     // Left: the count above the background colour; right: colours 1..15 in three rows of five.
     auto* left = new QVBoxLayout;
@@ -82,17 +79,9 @@ void CPaletteDlg::BuildControls() {
     top->addSpacing(16);
     top->addLayout(colors);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_saveButton);
-    buttons->addStretch();
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The order of the controls in the dialog: count, colours 0..15, Save, OK, Cancel.
     QWidget* previous = m_countEdit;
@@ -100,14 +89,14 @@ void CPaletteDlg::BuildControls() {
         setTabOrder(previous, next);
         previous = next;
     }
-    setTabOrder(previous, m_saveButton);
-    setTabOrder(m_saveButton, m_okButton);
-    setTabOrder(m_okButton, m_cancelButton);
+    const StoreDefaultButtons buttons = AddStoreDefaultRow(*this, *layout, previous);
+    m_saveButton = buttons.save;
+    m_okButton = buttons.ok;
+    m_cancelButton = buttons.cancel;
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_countEdit, &QSpinBox::textChanged, this, [this] { OnCountChange(); });
     connect(m_saveButton, &QPushButton::clicked, this, [this] { OnSaveDefault(); });
-    connect(m_okButton, &QPushButton::clicked, this, &CPaletteDlg::accept);
-    connect(m_cancelButton, &QPushButton::clicked, this, &CPaletteDlg::reject);
 }
 
 void CPaletteDlg::RebuildSwatch(int index) {

@@ -1,5 +1,7 @@
 #include "dialog_buttons.h"
 
+#include <QBoxLayout>
+#include <QDialog>
 #include <QPushButton>
 
 namespace {
@@ -23,4 +25,22 @@ QPushButton* MakeCancelButton(QWidget* parent) {
 
 QPushButton* MakeStoreDefaultButton(QWidget* parent) {
     return MakeButton(QStringLiteral("Сохранить"), false, parent);
+}
+
+StoreDefaultButtons AddStoreDefaultRow(QDialog& dialog, QBoxLayout& layout, QWidget* previous) {
+    const StoreDefaultButtons buttons{MakeStoreDefaultButton(&dialog), MakeOkButton(&dialog),
+                                      MakeCancelButton(&dialog)};
+    auto* row = new QHBoxLayout;
+    row->addWidget(buttons.save);
+    row->addStretch();
+    row->addWidget(buttons.ok);
+    row->addWidget(buttons.cancel);
+    layout.addLayout(row);
+
+    QWidget::setTabOrder(previous, buttons.save);
+    QWidget::setTabOrder(buttons.save, buttons.ok);
+    QWidget::setTabOrder(buttons.ok, buttons.cancel);
+    QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return buttons;
 }

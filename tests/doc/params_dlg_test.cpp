@@ -59,6 +59,19 @@ private slots:
         QVERIFY(dialog.OkButton()->isDefault());
     }
 
+    void TabGoesThroughTheFieldsThenSaveOkCancel() {
+        Fixture f;
+        CCrosswordParamsDlg dialog(f.app);
+        const QList<QWidget*> order{dialog.RowsEdit(),
+                                    dialog.ColsEdit(),
+                                    dialog.TopDepthEdit(),
+                                    dialog.LeftDepthEdit(),
+                                    dialog.SaveButton(),
+                                    dialog.OkButton(),
+                                    FindButton(&dialog, QStringLiteral("Отмена"))};
+        QCOMPARE(TabOrderAmong(dialog.RowsEdit(), order), order);
+    }
+
     void ChangeSizeStartsFromTheCrossword() {
         Fixture f;
         f.settings.values[QStringLiteral("DefSize")] = Bytes({30, 25, 0, 4});

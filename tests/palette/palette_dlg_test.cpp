@@ -109,6 +109,18 @@ private slots:
         QCOMPARE(dialog.m_colors[2], palette[2]);
     }
 
+    void TabGoesThroughTheCountAndEveryColourThenSaveOkCancel() {
+        Fixture f;
+        const auto palette = TestPalette();
+        CPaletteDlg dialog(f.app, 3, palette.data());
+        QList<QWidget*> order{dialog.CountEdit()};
+        for (int i = 0; i < MAX_COLORS; ++i)
+            order << dialog.ColorButton(i);
+        order << dialog.SaveButton() << dialog.OkButton()
+              << FindButton(&dialog, QStringLiteral("Отмена"));
+        QCOMPARE(TabOrderAmong(dialog.CountEdit(), order), order);
+    }
+
     void RaisingTheCountEnablesTheNewButtonsWithBlackColours() {
         Fixture f;
         const auto palette = TestPalette();

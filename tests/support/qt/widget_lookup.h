@@ -27,6 +27,19 @@ inline bool HasLabel(const QWidget* window, const QString& text) {
     return false;
 }
 
+// The widgets of `among` in the order Tab visits them, starting at `first`. The focus chain
+// holds every widget (labels, a spin box's inner edit); only those of `among` are kept.
+inline QList<QWidget*> TabOrderAmong(QWidget* first, const QList<QWidget*>& among) {
+    QList<QWidget*> visited;
+    QWidget* widget = first;
+    do {
+        if (among.contains(widget))
+            visited << widget;
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    return visited;
+}
+
 // Runs `act` on the modal dialog once it is up, from inside its own modal loop; call it just
 // before the code that opens the dialog. A dialog that never comes leaves `act` unrun, and the
 // test then fails on what it expected the dialog to do.
