@@ -20,10 +20,10 @@
 #include "counting_handler.h"
 #include "crossword_builders.h"
 #include "solution_search.h"
+#include "stop_after.h"
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -96,24 +96,15 @@ Timing Time(const CCrossword& crossword, const SearchTuning& tuning, std::uint64
             double limit) {
     CSolutionSearch search(crossword, tuning);
     CCountingHandler handler(maxSolutions);
-    std::mutex mutex;
-    std::condition_variable done;
-    bool over = false;
-    std::thread watchdog([&] {
-        std::unique_lock lock(mutex);
-        if (!done.wait_for(lock, std::chrono::duration<double>(limit), [&] { return over; }))
-            search.RequestStop();
-    });
-    const auto start = std::chrono::steady_clock::now();
     Timing run;
-    run.result = search.FindAllSolutions(handler);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     {
-        std::lock_guard lock(mutex);
-        over = true;
+        const StopAfter watchdog(std::chrono::duration<double>(limit),
+                                 [&search] { search.RequestStop(); });
+        const auto start = std::chrono::steady_clock::now();
+        run.result = search.FindAllSolutions(handler);
+        run.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    done.notify_one();
-    watchdog.join();
     run.finished = run.result.outcome != SearchOutcome::StoppedByRequest;
     return run;
 }

@@ -10,15 +10,13 @@
 #include "reference_search.h"
 #include "search_recorder.h"
 #include "solution_search.h"
+#include "stop_after.h"
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
@@ -53,21 +51,8 @@ struct SearchRun {
 template <typename Search> std::unique_ptr<SearchRun> RunWithBudget(const CCrossword& crossword) {
     auto run = std::make_unique<SearchRun>();
     Search search(crossword);
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    std::thread watchdog([&] {
-        std::unique_lock lock(mutex);
-        if (!done.wait_for(lock, SEARCH_TIME_BUDGET, [&] { return finished; }))
-            search.RequestStop();
-    });
+    const StopAfter watchdog(SEARCH_TIME_BUDGET, [&search] { search.RequestStop(); });
     run->result = search.FindAllSolutions(run->recorder);
-    {
-        std::lock_guard lock(mutex);
-        finished = true;
-    }
-    done.notify_one();
-    watchdog.join();
     return run;
 }
 
