@@ -3,11 +3,40 @@
 #include "format_texts.h"
 #include "notice_texts.h"
 #include "puzzle_formats.h"
+#include "sheet_solution.h"
 #include "text_grid.h"
 
 #include <algorithm>
 #include <charconv>
 #include <ostream>
+
+namespace {
+
+void ClearCells(CCrossword& crossword) {
+    auto& cells = crossword.m_cells.Data();
+    std::fill(cells.begin(), cells.end(), CELL_EMPTY);
+    crossword.m_bBlank = 1;
+}
+
+bool AnyCellPainted(const CCrossword& crossword) {
+    const auto& cells = crossword.m_cells.Data();
+    return std::any_of(cells.begin(), cells.end(),
+                       [](std::uint8_t cell) { return cell != CELL_EMPTY && cell != CELL_CROSS; });
+}
+
+void SayStartingFromFinishedCells(const std::string& path, std::string_view command,
+                                  CliStreams io) {
+    const std::string name(command);
+    if (io.language == UiLanguage::English)
+        io.err << "celvo-cli: " << name << ": the cells of " << path
+               << " already give every clue, so " << name
+               << " starts from them; --blank or rate checks the clues alone\n";
+    else
+        io.err << "celvo-cli: " << name << ": клетки файла " << path << " уже дают все числа, и "
+               << name << " начинает с них; одни числа проверяют --blank или rate\n";
+}
+
+} // namespace
 
 bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Puzzle& puzzle,
                         CliStreams io) {
@@ -28,12 +57,25 @@ std::unique_ptr<CCrossword> LoadOrReport(const std::string& path, CliStreams io)
     Puzzle puzzle;
     if (!LoadPuzzleOrReport(path, nullptr, puzzle, io))
         return nullptr;
-    if (puzzle.cellsArePicture) {
-        auto& cells = puzzle.crossword->m_cells.Data();
-        std::fill(cells.begin(), cells.end(), CELL_EMPTY);
-        puzzle.crossword->m_bBlank = 1;
-    }
+    if (puzzle.cellsArePicture)
+        ClearCells(*puzzle.crossword);
     return std::move(puzzle.crossword);
+}
+
+std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const CCliParsed& args,
+                                                std::string_view command, bool check,
+                                                CliStreams io) {
+    auto crossword = LoadOrReport(path, io);
+    if (!crossword)
+        return nullptr;
+    if (args.Has("--blank"))
+        ClearCells(*crossword);
+    else if (AnyCellPainted(*crossword) && CellsGiveTheClues(*crossword))
+        SayStartingFromFinishedCells(path, command, io);
+    PrintingSink sink(io.out, io.language);
+    if (check && !crossword->CheckClues(false, sink))
+        return nullptr;
+    return crossword;
 }
 
 std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io) {
