@@ -1,5 +1,6 @@
 #include "cli_common.h"
 
+#include "cli_texts.h"
 #include "format_texts.h"
 #include "notice_texts.h"
 #include "puzzle_formats.h"
@@ -22,18 +23,6 @@ bool AnyCellPainted(const CCrossword& crossword) {
     const auto& cells = crossword.m_cells.Data();
     return std::any_of(cells.begin(), cells.end(),
                        [](std::uint8_t cell) { return cell != CELL_EMPTY && cell != CELL_CROSS; });
-}
-
-void SayStartingFromFinishedCells(const std::string& path, std::string_view command,
-                                  CliStreams io) {
-    const std::string name(command);
-    if (io.language == UiLanguage::English)
-        io.err << "celvo-cli: " << name << ": the cells of " << path
-               << " already give every clue, so " << name
-               << " starts from them; --blank or rate checks the clues alone\n";
-    else
-        io.err << "celvo-cli: " << name << ": клетки файла " << path << " уже дают все числа, и "
-               << name << " начинает с них; одни числа проверяют --blank или rate\n";
 }
 
 } // namespace
@@ -71,7 +60,8 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
     if (args.Has("--blank"))
         ClearCells(*crossword);
     else if (AnyCellPainted(*crossword) && CellsGiveTheClues(*crossword))
-        SayStartingFromFinishedCells(path, command, io);
+        io.err << "celvo-cli: " << command << ": "
+               << StartsFromFinishedCellsText(command, path, io.language) << '\n';
     PrintingSink sink(io.out, io.language);
     if (check && !crossword->CheckClues(false, sink))
         return nullptr;
