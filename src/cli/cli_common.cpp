@@ -1,8 +1,8 @@
 #include "cli_common.h"
 
-#include "cli_texts.h"
 #include "format_texts.h"
 #include "notice_texts.h"
+#include "notice_texts_cli.h"
 #include "puzzle_formats.h"
 #include "sheet_solution.h"
 #include "text_grid.h"

@@ -1,4 +1,4 @@
-#include "cli_texts.h"
+#include "notice_texts_cli.h"
 
 std::string StartsFromFinishedCellsText(std::string_view command, const std::string& path,
                                         UiLanguage language) {
