@@ -204,7 +204,7 @@ private:
                     std::vector<FormatNotice>& notes) {
         const std::string type = p.attribute("type").as_string("grid");
         if (type != "grid")
-            return Fail(p, Fault(Kind::XmlNotGrid, {type}), error);
+            return Fail(p, Fault(Kind::NotGrid, {type}), error);
         content.info.title = Text(p.child("title"));
         content.info.author = Text(p.child("author"));
         content.info.copyright = Text(p.child("copyright"));
