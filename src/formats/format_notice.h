@@ -114,6 +114,7 @@ enum class FormatNoticeKind : std::uint8_t {
     GoalRunTooLong, // the run's length
     // Notes on a file read (said without the file's name).
     XmlSeveralPuzzles, // the count
+    XmlPuzzleOfSet,    // the count, the number opened
     XmlLeftOut,        // the elements, listed
     XmlSavedNotOpened,
     XmlPartialCells,

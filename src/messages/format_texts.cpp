@@ -172,6 +172,8 @@ constexpr Entry TEXTS[] = {
      "the goal picture has a run of %1 cells, and Celvo keeps runs of at most %2"},
     {Kind::XmlSeveralPuzzles, "В файле %1; открыта первая.",
      "The file holds %1; the first is open."},
+    {Kind::XmlPuzzleOfSet, "В файле %1; открыта головоломка %2.",
+     "The file holds %1; puzzle %2 is open."},
     {Kind::XmlLeftOut, "Не взяты из файла: %1.", "Not taken from the file: %1."},
     {Kind::XmlSavedNotOpened, "Сохранённое в файле решение не открыто: открыт рисунок-ответ.",
      "The solution saved in the file is not open: the goal picture is."},
@@ -284,7 +286,7 @@ std::string FormatNoticeText(const FormatNotice& n, UiLanguage language) {
     const bool english = language == UiLanguage::English;
     const PlaceWords& w = english ? ENGLISH : RUSSIAN;
     std::vector<std::string> values = n.values;
-    if (n.kind == Kind::XmlSeveralPuzzles && !values.empty())
+    if ((n.kind == Kind::XmlSeveralPuzzles || n.kind == Kind::XmlPuzzleOfSet) && !values.empty())
         values[0] = PuzzleCount(values[0], language);
     if (n.kind == Kind::PuzzleNotInSet && values.size() > 1)
         values[1] = PuzzleCount(values[1], language);
