@@ -39,7 +39,7 @@ std::unique_ptr<CCrossword> LoadOrReport(const std::string& path, CliStreams io)
 std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io) {
     auto crossword = LoadOrReport(path, io);
     PrintingSink sink(io.out, io.language);
-    if (!crossword || !crossword->CheckClues(false, sink))
+    if (!crossword || !crossword->CheckClues(sink))
         return nullptr;
     return crossword;
 }
@@ -64,7 +64,7 @@ void PrintGrid(const CCrossword& crossword, std::ostream& out) {
         out << FormatCells(crossword.m_cells[r], crossword.m_nCols) << '\n';
 }
 
-void PrintingSink::ShowSolverMessage(const Notice& notice, bool) {
+void PrintingSink::ShowSolverMessage(const Notice& notice) {
     m_out << NoticeText(notice, m_language) << '\n';
 }
 

@@ -36,7 +36,7 @@ bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io)
 class PrintingSink : public ISolverMessageSink {
 public:
     PrintingSink(std::ostream& out, UiLanguage language) : m_out(out), m_language(language) {}
-    void ShowSolverMessage(const Notice& notice, bool closeProgress) override;
+    void ShowSolverMessage(const Notice& notice) override;
 
 private:
     std::ostream& m_out;

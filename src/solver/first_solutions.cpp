@@ -11,7 +11,7 @@ class CFirstTwoHandler : public ISearchHandler {
 public:
     explicit CFirstTwoHandler(FirstSolutions& out) : m_out(out) {}
 
-    void ShowSolverMessage(const Notice& notice, bool) override {
+    void ShowSolverMessage(const Notice& notice) override {
         if (m_out.clueFault.kind == NoticeKind::None)
             m_out.clueFault = notice;
     }
