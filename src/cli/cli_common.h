@@ -21,6 +21,15 @@ bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Pu
 // its cells start blank. Null after the message when it cannot be read.
 std::unique_ptr<CCrossword> LoadOrReport(const std::string& path, CliStreams io);
 
+// The crossword for count, solve and hint: with --blank in `args` from the clues alone (every
+// cell undetermined), else from the cells as stored. When those cells already give every clue
+// (a finished picture), the answer says nothing about the clues, so a note on `err` says so.
+// With `check`, the clue check that opening the file runs follows, its messages on `out`. Null
+// after the message when the file cannot be read or its clues fail.
+std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const CCliParsed& args,
+                                                std::string_view command, bool check,
+                                                CliStreams io);
+
 // LoadOrReport, then the clue check that opening the file runs, its messages on `out`. Null after
 // the message when the file cannot be read or its clues fail.
 std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io);

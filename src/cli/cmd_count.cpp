@@ -64,7 +64,7 @@ int RunCount(const CCliParsed& args, CliStreams io) {
         }
         maxSolutions = *value;
     }
-    const auto crossword = LoadOrReport(args.Operand(0), io);
+    const auto crossword = LoadToSolveOrReport(args.Operand(0), args, "count", false, io);
     if (!crossword)
         return 1;
     CCountHandler handler(io, maxSolutions, args.Has("--grid"), args.Has("--verbose"));

@@ -16,6 +16,8 @@ std::vector<ClueEntry> Runs(const ClueEntry* slots, int depth) {
     return runs;
 }
 
+} // namespace
+
 bool CellsGiveTheClues(const CCrossword& crossword) {
     const auto drawn = crossword.MakeCopy();
     drawn->CalcClues();
@@ -31,6 +33,8 @@ bool CellsGiveTheClues(const CCrossword& crossword) {
     }
     return true;
 }
+
+namespace {
 
 class CSilentSink : public ISolverMessageSink {
 public:

@@ -125,7 +125,12 @@ TEST_P(CliEveryCommand, FollowsTheSameArgumentRules) {
     EXPECT_EQ(Call(name, Join(Operands(), {"extra"})).code, USAGE_ERROR);
     EXPECT_EQ(Call(name, Operands()).code, USAGE_ERROR) << "an operand starting with '-'";
 
-    const CliResult run = Call(name, Join({"--"}, Operands()));
+    // The file is a finished picture, which the solving commands would remark on.
+    const bool blank =
+        std::any_of(GetParam().syntax.options.begin(), GetParam().syntax.options.end(),
+                    [](const CliOption& o) { return o.name == "--blank"; });
+    const CliResult run =
+        Call(name, Join(blank ? CliArgs{"--blank", "--"} : CliArgs{"--"}, Operands()));
     EXPECT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_EQ(run.err, "");
 }

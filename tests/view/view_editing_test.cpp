@@ -589,7 +589,7 @@ private slots:
     void SolveLeavesTheGridThatTheCommandLineSolverPrints() {
         const QString file = QStringLiteral(CELVO_CORPUS_DIR "/atrus.nmg");
         if (!QFile::exists(file))
-            QSKIP("no corpus");
+            QSKIP(qPrintable("no corpus crossword " + file));
         QProcess cli;
         cli.start(QStringLiteral(CELVO_CLI), {"solve", "--grid", file});
         QVERIFY(cli.waitForFinished(60000));
