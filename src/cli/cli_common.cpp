@@ -63,7 +63,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
         io.err << "celvo-cli: " << command << ": "
                << StartsFromFinishedCellsText(command, path, io.language) << '\n';
     PrintingSink sink(io.out, io.language);
-    if (check && !crossword->CheckClues(false, sink))
+    if (check && !crossword->CheckClues(sink))
         return nullptr;
     return crossword;
 }
