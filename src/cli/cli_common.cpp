@@ -100,6 +100,11 @@ void PrintingSink::ShowSolverMessage(const Notice& notice) {
     m_out << NoticeText(notice, m_language) << '\n';
 }
 
+int BadValue(CliStreams io, std::string_view option, const std::string& wanted,
+             const std::string& value) {
+    return UsageFault(io, std::string(option) + " needs " + wanted + ", not \"" + value + "\"");
+}
+
 std::optional<std::uint64_t> ParsePositive(const std::string& text) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -59,8 +59,7 @@ int RunCount(const CCliParsed& args, CliStreams io) {
     if (const auto max = args.Value("--max")) {
         const auto value = ParsePositive(*max);
         if (!value) {
-            io.err << "celvo-cli: --max needs a whole number from 1 up, not \"" << *max << "\"\n";
-            return USAGE_ERROR;
+            return BadValue(io, "--max", "a whole number from 1 up", *max);
         }
         maxSolutions = *value;
     }
