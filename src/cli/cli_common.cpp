@@ -62,7 +62,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
         Complain(io, std::string(command) + ": " +
                          StartsFromFinishedCellsText(command, path, io.language));
     PrintingSink sink(io.out, io.language);
-    if (check && !crossword->CheckClues(false, sink))
+    if (check && !crossword->CheckClues(sink))
         return nullptr;
     return crossword;
 }
@@ -70,7 +70,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
 std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io) {
     auto crossword = LoadOrReport(path, io);
     PrintingSink sink(io.out, io.language);
-    if (!crossword || !crossword->CheckClues(false, sink))
+    if (!crossword || !crossword->CheckClues(sink))
         return nullptr;
     return crossword;
 }
@@ -95,7 +95,7 @@ void PrintGrid(const CCrossword& crossword, std::ostream& out) {
         out << FormatCells(crossword.m_cells[r], crossword.m_nCols) << '\n';
 }
 
-void PrintingSink::ShowSolverMessage(const Notice& notice, bool) {
+void PrintingSink::ShowSolverMessage(const Notice& notice) {
     m_out << m_prefix << NoticeText(notice, m_language) << '\n';
 }
 

@@ -53,7 +53,7 @@ class PrintingSink : public ISolverMessageSink {
 public:
     PrintingSink(std::ostream& out, UiLanguage language, std::string_view prefix = {})
         : m_out(out), m_language(language), m_prefix(prefix) {}
-    void ShowSolverMessage(const Notice& notice, bool closeProgress) override;
+    void ShowSolverMessage(const Notice& notice) override;
 
 private:
     std::ostream& m_out;

@@ -36,10 +36,10 @@ CellMeaning MeaningOf(const Puzzle& puzzle) {
     if (puzzle.cellsArePicture)
         return CellMeaning::Picture;
     class CSilentSink : public ISolverMessageSink {
-        void ShowSolverMessage(const Notice&, bool) override {}
+        void ShowSolverMessage(const Notice&) override {}
     } sink;
     const auto probe = puzzle.crossword->MakeCopy();
-    return probe->CheckClues(false, sink) ? CellMeaning::Progress : CellMeaning::Picture;
+    return probe->CheckClues(sink) ? CellMeaning::Progress : CellMeaning::Picture;
 }
 
 } // namespace

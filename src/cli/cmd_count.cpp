@@ -15,7 +15,7 @@ public:
         : m_out(io.out), m_err(io.err), m_language(io.language), m_maxSolutions(maxSolutions),
           m_printGrids(printGrids), m_verbose(verbose) {}
 
-    void ShowSolverMessage(const Notice& notice, bool) override {
+    void ShowSolverMessage(const Notice& notice) override {
         m_out << NoticeText(notice, m_language) << '\n';
     }
     void HideProgress() override {}

@@ -81,6 +81,6 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     // The crossword is written all the same (it holds the picture), but a run too long for a
     // clue is said, as the window says it.
     PrintingSink sink(io.err, io.language, "celvo-cli: ");
-    crossword->CheckClues(false, sink);
+    crossword->CheckClues(sink);
     return SaveOrReport(*crossword, args.Operand(1), io) ? 0 : 1;
 }
