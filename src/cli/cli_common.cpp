@@ -1,5 +1,6 @@
 #include "cli_common.h"
 
+#include "check_clues.h"
 #include "format_texts.h"
 #include "notice_texts.h"
 #include "notice_texts_cli.h"
@@ -62,7 +63,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
         Complain(io, std::string(command) + ": " +
                          StartsFromFinishedCellsText(command, path, io.language));
     PrintingSink sink(io.out, io.language);
-    if (check && !crossword->CheckClues(sink))
+    if (check && !CheckClues(*crossword, sink))
         return nullptr;
     return crossword;
 }
@@ -70,7 +71,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
 std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io) {
     auto crossword = LoadOrReport(path, io);
     PrintingSink sink(io.out, io.language);
-    if (!crossword || !crossword->CheckClues(sink))
+    if (!crossword || !CheckClues(*crossword, sink))
         return nullptr;
     return crossword;
 }
