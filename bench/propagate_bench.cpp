@@ -1,11 +1,13 @@
 #include "crossword_builders.h"
-#include "line_solver.h"
 #include "reference_line_solver.h"
+#include "solver/line_solver.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

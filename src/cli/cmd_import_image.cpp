@@ -1,12 +1,14 @@
-#include "bmp_file.h"
-#include "cli_common.h"
-#include "notice_texts.h"
-#include "picture_decoder.h"
-#include "picture_import.h"
+#include "bmp/bmp_file.h"
+#include "cli/cli_common.h"
+#include "cli/picture_decoder.h"
+#include "messages/notice_texts.h"
+#include "picture/picture_import.h"
 
 #include <charconv>
 #include <optional>
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -84,3 +86,5 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     crossword->CheckClues(sink);
     return SaveOrReport(*crossword, args.Operand(1), io) ? 0 : 1;
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
-#include "cli_common.h"
-#include "line_logic.h"
-#include "notice_texts.h"
+#include "cli/cli_common.h"
+#include "messages/notice_texts.h"
+#include "solver/line_logic.h"
 
 #include <ostream>
+
+namespace celvo {
 
 // Checks the clues as opening the file does, then propagates from the cells as stored (or with
 // --blank from none): by the
@@ -21,3 +23,5 @@ int RunSolve(const CCliParsed& args, CliStreams io) {
         return 1;
     return 0;
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
-#include "sheet_solution.h"
+#include "sheet/sheet_solution.h"
 
-#include "solution_search.h"
+#include "solver/solution_search.h"
 
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -93,3 +95,5 @@ std::optional<CellGrid<std::uint8_t>> FindSheetSolution(const CCrossword& crossw
         return std::nullopt;
     return Cleaned(*handler.m_first);
 }
+
+} // namespace celvo

@@ -1,7 +1,9 @@
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -85,3 +87,5 @@ bool CCrossword::CheckClues(ISolverMessageSink& sink) {
     }
     return true;
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
-#include "fix_suggestions.h"
+#include "solver/fix_suggestions.h"
 
-#include "crossword.h"
-#include "first_message_sink.h"
+#include "model/crossword.h"
+#include "solver/first_message_sink.h"
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
+
+namespace celvo {
 
 namespace {
 
@@ -164,3 +166,5 @@ void ApplyFix(CCrossword& picture, const FixChange& change) {
     picture.m_cells[change.row][change.column] = change.colour;
     picture.CalcClues();
 }
+
+} // namespace celvo

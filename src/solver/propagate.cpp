@@ -1,9 +1,11 @@
-#include "crossword.h"
-#include "crossword_lines.h"
+#include "model/crossword.h"
+#include "solver/crossword_lines.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -81,3 +83,5 @@ SolveResult CCrossword::CheckAndPropagate(ISolverMessageSink& sink) {
         return SolveResult::NoLine(SolveResult::CLUES_FAILED);
     return Propagate();
 }
+
+} // namespace celvo

@@ -1,7 +1,9 @@
-#include "crossword.h"
-#include "crossword_lines.h"
+#include "model/crossword.h"
+#include "solver/crossword_lines.h"
 
 #include <array>
+
+namespace celvo {
 
 int CCrossword::CountNumbers(std::uint8_t index, bool isColumn) const {
     const ClueEntry* slots = isColumn ? m_colClues[index] : m_rowClues[index];
@@ -19,3 +21,5 @@ bool CCrossword::SolveLine(bool isRow, std::uint8_t index, bool& changed) {
         return false;
     return SettleLine(*this, isRow, index, {runs.data(), std::size_t(count)}, changed);
 }
+
+} // namespace celvo

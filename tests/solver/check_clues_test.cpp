@@ -6,6 +6,8 @@
 #include <functional>
 #include <ostream>
 
+using namespace celvo;
+
 namespace {
 
 void SetSlots(CCrossword& cw, bool row, int line, std::vector<ClueEntry> slots) {

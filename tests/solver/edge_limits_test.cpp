@@ -2,17 +2,19 @@
 // line of 255 runs, carried through every step a crossword file goes through in the program.
 
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+#include "model/crossword_file.h"
 #include "recording_sink.h"
 #include "search_recorder.h"
-#include "solution_search.h"
+#include "solver/solution_search.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+using namespace celvo;
 
 namespace {
 

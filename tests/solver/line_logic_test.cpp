@@ -1,6 +1,6 @@
 #include "crossword_builders.h"
-#include "line_logic.h"
-#include "text_grid.h"
+#include "model/text_grid.h"
+#include "solver/line_logic.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <numeric>
 #include <optional>
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace celvo;
+
 namespace {
 
 // Column lines are gathered and written back as well as rows; the crossed-out mark is ignored.

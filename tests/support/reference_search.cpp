@@ -1,9 +1,11 @@
 #include "reference_search.h"
 
-#include "crossword.h"
-#include "solution_search.h"
+#include "model/crossword.h"
+#include "solver/solution_search.h"
 
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -88,3 +90,5 @@ SearchResult CReferenceSearch::FindAllSolutions(ISearchHandler& handler) {
         return CRecursiveSteps(copy, handler, m_nStopRequests).Run();
     });
 }
+
+} // namespace celvo
