@@ -8,6 +8,7 @@
 #include "fuzz_support.h"
 #include "model/crossword.h"
 #include "model/crossword_file.h"
+#include "solver/check_clues.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     crossword->CalcClues();
     CSilentSink sink;
-    if (crossword->CheckClues(sink)) {
+    if (CheckClues(*crossword, sink)) {
         // The picture with its background crossed is a solution of its own clues.
         auto solved = crossword->MakeCopy();
         for (std::uint8_t& cell : solved->m_cells.Data())

@@ -6,6 +6,7 @@
 #include "messages/notice_texts_cli.h"
 #include "model/text_grid.h"
 #include "sheet/sheet_solution.h"
+#include "solver/check_clues.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,7 +66,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
         io.err << "celvo-cli: " << command << ": "
                << StartsFromFinishedCellsText(command, path, io.language) << '\n';
     PrintingSink sink(io.out, io.language);
-    if (check && !crossword->CheckClues(sink))
+    if (check && !CheckClues(*crossword, sink))
         return nullptr;
     return crossword;
 }
@@ -73,7 +74,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
 std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io) {
     auto crossword = LoadOrReport(path, io);
     PrintingSink sink(io.out, io.language);
-    if (!crossword || !crossword->CheckClues(sink))
+    if (!crossword || !CheckClues(*crossword, sink))
         return nullptr;
     return crossword;
 }

@@ -2,6 +2,7 @@
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
 #include "messages/notice_texts.h"
+#include "solver/check_clues.h"
 
 #include <ostream>
 
@@ -41,7 +42,7 @@ CellMeaning MeaningOf(const Puzzle& puzzle) {
         void ShowSolverMessage(const Notice&) override {}
     } sink;
     const auto probe = puzzle.crossword->MakeCopy();
-    return probe->CheckClues(sink) ? CellMeaning::Progress : CellMeaning::Picture;
+    return CheckClues(*probe, sink) ? CellMeaning::Progress : CellMeaning::Picture;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cli/cli_common.h"
 #include "messages/notice_texts.h"
 #include "solver/line_logic.h"
+#include "solver/propagate.h"
 
 #include <ostream>
 
@@ -14,7 +15,7 @@ int RunSolve(const CCliParsed& args, CliStreams io) {
     if (!crossword)
         return 1;
     const SolveResult result =
-        args.Has("--complete") ? SolveByCompleteLineLogic(*crossword) : crossword->Propagate();
+        args.Has("--complete") ? SolveByCompleteLineLogic(*crossword) : Propagate(*crossword);
     io.out << SolveMessage(result, io.language) << '\n';
     if (args.Has("--grid"))
         PrintGrid(*crossword, io.out);

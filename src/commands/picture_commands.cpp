@@ -8,6 +8,7 @@
 #include "doc/message_box_sink.h"
 #include "messages/window_messages.h"
 #include "res/app_strings.h"
+#include "solver/check_clues.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -112,7 +113,7 @@ void CCelvoDoc::OnImportImage() {
     // As after Open: no clues (all background), or a run longer than a clue can count (127),
     // which fails the clue check, leaves the crossword in the editor.
     MessageBoxSink sink(m_app.m_prompter);
-    if (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink))
+    if (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink))
         OnStartEditing();
 }
 

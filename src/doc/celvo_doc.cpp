@@ -14,6 +14,8 @@
 #include "platform/recent_files.h"
 #include "platform/ui_text.h"
 #include "res/app_strings.h"
+#include "solver/check_clues.h"
+#include "solver/propagate.h"
 
 #include <algorithm>
 
@@ -259,7 +261,7 @@ bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
             QString::fromStdString(JoinedNotes(FormatNoteTexts(outcome.notes, WindowLanguage()))));
 
     MessageBoxSink sink(m_app.m_prompter);
-    if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink)))
+    if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink)))
         OnStartEditing();
     // Opening into the editor is part of opening, not a step to take back.
     ResetHistory();
@@ -418,7 +420,7 @@ void CCelvoDoc::OnFinishEditing() {
         OnCalcNumbers();
     }
     MessageBoxSink sink(m_app.m_prompter);
-    if (!m_pCrossword->CheckClues(sink)) {
+    if (!CheckClues(*m_pCrossword, sink)) {
         PlaceCaret();
         return;
     }
@@ -477,7 +479,7 @@ void CCelvoDoc::OnClearCrossword() {
 void CCelvoDoc::OnSolve() {
     if (!m_pCrossword || m_bEditMode)
         return;
-    const SolveResult result = m_pCrossword->Propagate();
+    const SolveResult result = Propagate(*m_pCrossword);
     // Repainted with every deduction, also behind the message box.
     emit cellsChanged(WholeGrid());
     const Notice notice = SolveNotice(result);

@@ -1,6 +1,7 @@
 #include "solver/fix_suggestions.h"
 
 #include "model/crossword.h"
+#include "solver/check_clues.h"
 #include "solver/first_message_sink.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ std::unique_ptr<CCrossword> PuzzleOf(const CCrossword& picture, const FixChange*
         puzzle->m_cells[change->row][change->column] = change->colour;
     puzzle->CalcClues();
     CFirstMessageSink sink;
-    if (!puzzle->CheckClues(sink)) {
+    if (!CheckClues(*puzzle, sink)) {
         if (fault)
             *fault = sink.First();
         return nullptr;

@@ -1,6 +1,7 @@
 #include "solver/solution_search.h"
 
 #include "model/crossword.h"
+#include "solver/propagate.h"
 #include "solver/sat_check.h"
 #include "solver/search_grid.h"
 #include "solver/subtree_check.h"
@@ -279,7 +280,7 @@ private:
 SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
                             const std::function<BranchOutcome(CCrossword&)>& branch) {
     CEndingProgressSink clueFaults(handler);
-    const SolveResult first = copy.CheckAndPropagate(clueFaults);
+    const SolveResult first = CheckAndPropagate(copy, clueFaults);
     switch (first.code) {
     case SolveResult::CLUES_FAILED:
         return {SearchOutcome::ClueFault, 0, 0};
