@@ -1,22 +1,20 @@
 #include "celvo_app.h"
 
 #include "about_dlg.h"
-#include "app_strings.h"
 #include "celvo_doc.h"
 #include "celvo_view.h"
+#include "command_groups.h"
 #include "commands.h"
 #include "help.h"
 #include "main_frame.h"
-#include "puzzle_file_texts.h"
-#include "recent_files.h"
 #include "settings_dlg.h"
-#include "ui_text.h"
 
 CCelvoApp::CCelvoApp(IPrompter& prompter, ISettingsStore& settings)
     : AppState(prompter, settings) {}
 
 CCelvoApp::~CCelvoApp() {
-    // The window goes first: it refers to the document.
+    // The commands and the window go first: they refer to the document.
+    m_pCommands.reset();
     m_pMainFrame.reset();
     m_pDoc.reset();
 }
@@ -31,6 +29,7 @@ bool CCelvoApp::InitInstance(const FilePathList& arguments) {
     m_pDoc->OnNewDocument();
     m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDoc, WindowCommands(), *this);
     m_pDoc->SetFrame(m_pMainFrame.get());
+    m_pCommands = std::make_unique<CCommandGroups>(*m_pDoc, *m_pMainFrame, *this);
     m_pDoc->UpdateTitle();
     ConnectWindow();
     m_pMainFrame->RefreshCommandStates();
@@ -57,45 +56,8 @@ void CCelvoApp::OnAppAbout() {
     m_pDoc->PlaceCaret();
 }
 
-void CCelvoApp::OnFileNew() {
-    if (!m_pDoc->SaveModified())
-        return;
-    m_pDoc->OnNewDocument();
-    m_pDoc->PlaceCaret();
-    m_pDoc->UpdateTitle();
-}
-
-void CCelvoApp::OnFileOpen() {
-    const CFilePath path =
-        PathFromDialog(m_prompter.GetOpenFileName(UiText(OPEN_DIALOG_TITLE), OpenFileFilter()));
-    if (path.IsEmpty())
-        return;
-    OpenDocumentFile(path);
-}
-
 CCelvoDoc* CCelvoApp::OpenDocumentFile(const CFilePath& path) {
-    if (!m_pDoc->SaveModified())
-        return nullptr;
-    return OpenSaved(path);
-}
-
-CCelvoDoc* CCelvoApp::OpenSaved(const CFilePath& path) {
-    const bool opened = m_pDoc->OnOpenDocument(path);
-    m_pDoc->PlaceCaret();
-    m_pDoc->UpdateTitle();
-    return opened ? m_pDoc.get() : nullptr;
-}
-
-void CCelvoApp::OnOpenRecentFile(int index) {
-    const FilePathList files = m_settings.RecentFiles();
-    if (index < 0 || index >= files.size())
-        return;
-    const CFilePath path = files[index];
-    if (!m_pDoc->SaveModified())
-        return;
-    // A file that no longer opens leaves the list, as it would only fail again.
-    if (!OpenSaved(path))
-        m_settings.SetRecentFiles(WithoutRecentFile(m_settings.RecentFiles(), path));
+    return m_pCommands->file.OpenDocumentFile(path) ? m_pDoc.get() : nullptr;
 }
 
 void CCelvoApp::OnSettings() {

@@ -1,29 +1,35 @@
-// Edit > Find all solutions (Ctrl+F5).
+// Edit > Solve (F5) and Find all solutions (Ctrl+F5).
 
-#include "celvo_doc.h"
+#include "search_commands.h"
 
-#include "background_job.h"
 #include "doc_search_window.h"
+#include "message_box_sink.h"
 #include "search_runner.h"
 
-void CCelvoDoc::OnFindAllSolutions() {
-    if (!m_pCrossword || m_bEditMode || !m_frame || IsSearching())
+void CSearchCommands::OnSolve() {
+    if (!m_doc.Crossword() || m_doc.IsEditMode())
         return;
-    MarkModified(true);
-    HideCaret();
-    // The runner searches a copy; the document's grid changes only through the solutions it
-    // shows, on this thread.
-    CDocSearchWindow window(*this, *m_frame, m_app.m_prompter);
-    CSearchRunner runner(window);
-    m_pSearch = &runner;
-    runner.Run(*m_pCrossword);
-    m_pSearch = nullptr;
-    PlaceCaret();
+    SolveResult result{};
+    // Repainted with every deduction, also behind the message box.
+    m_doc.ChangeCells([&](CCrossword& crossword) { result = crossword.Propagate(); });
+    const Notice notice = SolveNotice(result);
+    // The solver's messages look alike wherever they come from.
+    if (notice.kind != NoticeKind::None)
+        MessageBoxSink(m_app.m_prompter).ShowSolverMessage(notice, false);
+    m_doc.MarkModified(true);
 }
 
-void CCelvoDoc::CancelSearch() {
-    if (m_pSearch)
-        m_pSearch->Cancel();
-    if (m_pJob)
-        m_pJob->Cancel();
+void CSearchCommands::OnFindAllSolutions() {
+    if (!m_doc.Crossword() || m_doc.IsEditMode() || m_doc.IsSearching())
+        return;
+    m_doc.MarkModified(true);
+    m_doc.HideCaret();
+    // The runner searches a copy; the document's grid changes only through the solutions it
+    // shows, on this thread.
+    CDocSearchWindow window(m_doc, m_frame, m_app.m_prompter);
+    CSearchRunner runner(window);
+    m_doc.SetRunningWork([&runner] { runner.Cancel(); });
+    runner.Run(*m_doc.Crossword());
+    m_doc.SetRunningWork({});
+    m_doc.PlaceCaret();
 }

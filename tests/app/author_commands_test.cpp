@@ -1,5 +1,6 @@
 #include "celvo_view.h"
 #include "check_result_dlg.h"
+#include "command_groups.h"
 #include "command_table.h"
 #include "crossword_builders.h"
 #include "crossword_layout.h"
@@ -70,7 +71,7 @@ private slots:
         TestWindow editor;
         QVERIFY(editor.Open(dir, *FromPicture(COMPLETE_ONLY, 3, true), "b.nmg"));
         editor.Trigger(CommandId::EditStartEditing);
-        editor.Doc().OnSolveByLineLogic();
+        editor.app->Commands().author.OnSolveByLineLogic();
         QCOMPARE(Cells(editor), (Grid{".....", ".....", ".....", "....."}));
         QVERIFY(editor.prompter.messages.empty());
     }
