@@ -103,7 +103,7 @@ void CAuthorCommands::OnCheckCrossword() {
         return;
     }
     if (rating.end == PuzzleRating::End::ClueFault) {
-        MessageBoxSink(m_app.m_prompter).ShowSolverMessage(rating.clueFault, false);
+        MessageBoxSink(m_app.m_prompter).ShowSolverMessage(rating.clueFault);
         m_doc.PlaceCaret();
         return;
     }

@@ -15,7 +15,7 @@ void CSearchCommands::OnSolve() {
     const Notice notice = SolveNotice(result);
     // The solver's messages look alike wherever they come from.
     if (notice.kind != NoticeKind::None)
-        MessageBoxSink(m_app.m_prompter).ShowSolverMessage(notice, false);
+        MessageBoxSink(m_app.m_prompter).ShowSolverMessage(notice);
     m_doc.MarkModified(true);
 }
 

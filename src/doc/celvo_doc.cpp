@@ -49,7 +49,7 @@ CCelvoDoc::CCelvoDoc(AppState& app) : m_app(app), m_strName(UiText(UNTITLED_NAME
 CCelvoDoc::~CCelvoDoc() = default;
 
 void CCelvoDoc::SetPathName(const CFilePath& path) {
-    m_strPathName = path.Absolute();
+    m_pathName = path.Absolute();
     m_app.m_settings.SetRecentFiles(WithRecentFile(m_app.m_settings.RecentFiles(), path));
 }
 
@@ -76,14 +76,14 @@ CellMeaning CCelvoDoc::Meaning() const {
 
 void CCelvoDoc::OnFileSave() {
     // A file that can no longer be written is saved under a new name instead.
-    if (m_strPathName.Exists() && !m_strPathName.IsWritable()) {
+    if (m_pathName.Exists() && !m_pathName.IsWritable()) {
         DoSave(CFilePath());
         return;
     }
     // A file of another format is written in it only when the user agrees to what it leaves out.
-    if (m_pCrossword && !m_strPathName.IsEmpty() && &Format() != &NmgFormat()) {
+    if (m_pCrossword && !m_pathName.IsEmpty() && &Format() != &NmgFormat()) {
         const WritePlan plan = Format().Plan(*m_pCrossword, m_info, Meaning());
-        const QString name = m_strPathName.ShownFileName();
+        const QString name = m_pathName.ShownFileName();
         const std::vector<FormatLoss> nmgDrops =
             NmgFormat().Plan(*m_pCrossword, m_info, Meaning()).dropped;
         if (!Format().CanWrite() || plan.Refused()) {
@@ -112,7 +112,7 @@ void CCelvoDoc::OnFileSave() {
             m_acceptedDrops = plan.dropped;
         }
     }
-    DoSave(m_strPathName);
+    DoSave(m_pathName);
 }
 
 void CCelvoDoc::OnFileSaveAs() {
@@ -124,9 +124,9 @@ bool CCelvoDoc::DoSave(const CFilePath& path, bool bReplace) {
 }
 
 QString CCelvoDoc::SuggestedSaveName(const IPuzzleFormat& format) const {
-    if (!m_strPathName.IsEmpty() && &format == &Format())
-        return m_strPathName.Shown();
-    QString base = m_strPathName.IsEmpty() ? m_strName : m_strPathName.Shown();
+    if (!m_pathName.IsEmpty() && &format == &Format())
+        return m_pathName.Shown();
+    QString base = m_pathName.IsEmpty() ? m_strName : m_pathName.Shown();
     // An extension of a puzzle format gives way to the new format's.
     const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
     if (dot > 0 && base.indexOf(QLatin1Char('/'), dot) < 0 &&
@@ -212,13 +212,13 @@ bool CCelvoDoc::WriteTo(const CFilePath& path, const IPuzzleFormat& format) {
 }
 
 void CCelvoDoc::OnNewDocument() {
-    m_strPathName = CFilePath();
+    m_pathName = CFilePath();
     SetModifiedFlag(false);
     UpdateTitle();
 }
 
 void CCelvoDoc::DetachFile() {
-    m_strPathName = CFilePath();
+    m_pathName = CFilePath();
     SetModifiedFlag(false);
 }
 
@@ -264,7 +264,7 @@ void CCelvoDoc::InstallCrossword(std::unique_ptr<CCrossword> crossword, bool edi
         return;
     }
     if (path.IsEmpty()) {
-        m_strPathName = CFilePath();
+        m_pathName = CFilePath();
         m_strName = UiText(UNTITLED_NAME);
     } else {
         SetPathName(path);
@@ -389,7 +389,7 @@ void CCelvoDoc::OnStartEditing() {
 
 void CCelvoDoc::EditUnlessSolvable() {
     MessageBoxSink sink(m_app.m_prompter);
-    if (m_pCrossword && (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(false, sink)))
+    if (m_pCrossword && (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink)))
         OnStartEditing();
 }
 
@@ -407,7 +407,7 @@ void CCelvoDoc::OnFinishEditing() {
         OnCalcNumbers();
     }
     MessageBoxSink sink(m_app.m_prompter);
-    if (!m_pCrossword->CheckClues(false, sink)) {
+    if (!m_pCrossword->CheckClues(sink)) {
         PlaceCaret();
         return;
     }
@@ -436,8 +436,8 @@ bool CCelvoDoc::Resize(int cols, int rows, int leftDepth, int topDepth) {
     if (cols == old.m_nCols && rows == old.m_nRows && leftDepth == old.m_nLeftDepth &&
         topDepth == old.m_nTopDepth)
         return false;
-    InstallCrossword(ResizeCrossword(old, cols, rows, leftDepth, topDepth), m_bEditMode,
-                     m_strPathName, Install::Reshaped);
+    InstallCrossword(ResizeCrossword(old, cols, rows, leftDepth, topDepth), m_bEditMode, m_pathName,
+                     Install::Reshaped);
     return true;
 }
 
