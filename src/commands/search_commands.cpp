@@ -4,6 +4,7 @@
 
 #include "doc_search_window.h"
 #include "message_box_sink.h"
+#include "propagate.h"
 #include "search_runner.h"
 
 void CSearchCommands::OnSolve() {
@@ -11,7 +12,7 @@ void CSearchCommands::OnSolve() {
         return;
     SolveResult result{};
     // Repainted with every deduction, also behind the message box.
-    m_doc.ChangeCells([&](CCrossword& crossword) { result = crossword.Propagate(); });
+    m_doc.ChangeCells([&](CCrossword& crossword) { result = Propagate(crossword); });
     const Notice notice = SolveNotice(result);
     // The solver's messages look alike wherever they come from.
     if (notice.kind != NoticeKind::None)

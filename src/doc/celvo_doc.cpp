@@ -2,6 +2,7 @@
 
 #include "app_strings.h"
 #include "apply_palette.h"
+#include "check_clues.h"
 #include "crossword_file.h"
 #include "fit_window.h"
 #include "format_texts.h"
@@ -389,7 +390,7 @@ void CCelvoDoc::OnStartEditing() {
 
 void CCelvoDoc::EditUnlessSolvable() {
     MessageBoxSink sink(m_app.m_prompter);
-    if (m_pCrossword && (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink)))
+    if (m_pCrossword && (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink)))
         OnStartEditing();
 }
 
@@ -407,7 +408,7 @@ void CCelvoDoc::OnFinishEditing() {
         OnCalcNumbers();
     }
     MessageBoxSink sink(m_app.m_prompter);
-    if (!m_pCrossword->CheckClues(sink)) {
+    if (!CheckClues(*m_pCrossword, sink)) {
         PlaceCaret();
         return;
     }
