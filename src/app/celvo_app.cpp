@@ -1,13 +1,15 @@
-#include "celvo_app.h"
+#include "app/celvo_app.h"
 
-#include "about_dlg.h"
-#include "celvo_doc.h"
-#include "celvo_view.h"
-#include "command_groups.h"
-#include "commands.h"
-#include "help.h"
-#include "main_frame.h"
-#include "settings_dlg.h"
+#include "app/commands.h"
+#include "app/help.h"
+#include "commands/command_groups.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/settings_dlg.h"
+#include "doc/celvo_doc.h"
+#include "view/celvo_view.h"
+#include "view/main_frame.h"
+
+namespace celvo {
 
 CCelvoApp::CCelvoApp(IPrompter& prompter, ISettingsStore& settings)
     : AppState(prompter, settings) {}
@@ -77,3 +79,5 @@ void CCelvoApp::OnSelectColor(int k) {
         m_curColor = std::uint8_t(k);
     m_pMainFrame->PressColorButton(m_curColor);
 }
+
+} // namespace celvo

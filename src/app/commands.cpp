@@ -2,18 +2,20 @@
 // on the object the command belongs to: a group of src/commands for a command that asks the
 // user through a dialog, the document for a plain change of it, the application or the view.
 
-#include "commands.h"
+#include "app/commands.h"
 
-#include "celvo_app.h"
-#include "celvo_doc.h"
-#include "celvo_view.h"
-#include "command_groups.h"
-#include "help.h"
-#include "main_frame.h"
-#include "ui_language.h"
+#include "app/celvo_app.h"
+#include "app/help.h"
+#include "commands/command_groups.h"
+#include "doc/celvo_doc.h"
+#include "messages/ui_language.h"
+#include "view/celvo_view.h"
+#include "view/main_frame.h"
 
 #include <QStatusBar>
 #include <QToolBar>
+
+namespace celvo {
 
 namespace {
 
@@ -282,3 +284,5 @@ constexpr Command COMMANDS[] = {
 std::span<const Command> WindowCommands() {
     return COMMANDS;
 }
+
+} // namespace celvo

@@ -1,21 +1,23 @@
 // The author's tools of the Edit menu.
 
-#include "author_commands.h"
+#include "commands/author_commands.h"
 
-#include "background_job.h"
-#include "cell_marks.h"
-#include "check_result_dlg.h"
-#include "crossword_params_dlg.h"
-#include "fix_list_dlg.h"
-#include "hint.h"
-#include "line_logic.h"
-#include "message_box_sink.h"
-#include "notice_texts.h"
-#include "notice_texts_author.h"
-#include "palette_dlg.h"
-#include "prompter.h"
-#include "puzzle_rating.h"
-#include "ui_text.h"
+#include "commands/background_job.h"
+#include "dialogs/check_result_dlg.h"
+#include "dialogs/crossword_params_dlg.h"
+#include "dialogs/fix_list_dlg.h"
+#include "dialogs/palette_dlg.h"
+#include "doc/cell_marks.h"
+#include "doc/message_box_sink.h"
+#include "messages/notice_texts.h"
+#include "messages/notice_texts_author.h"
+#include "platform/prompter.h"
+#include "platform/ui_text.h"
+#include "solver/hint.h"
+#include "solver/line_logic.h"
+#include "solver/puzzle_rating.h"
+
+namespace celvo {
 
 namespace {
 
@@ -160,3 +162,5 @@ void CAuthorCommands::OnSuggestFixes() {
     // The cell and the clues it gives are one step, also when the check offered the fix.
     m_doc.EndStep(UiText("исправление"));
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "command_group.h"
+#include "commands/command_group.h"
 
 #include <functional>
+
+namespace celvo {
 
 class CStopSignal;
 
@@ -32,3 +34,5 @@ private:
     // Runs `work` behind the progress dialog; false when the user stopped it.
     bool RunInBackground(const std::function<void(CStopSignal&)>& work);
 };
+
+} // namespace celvo

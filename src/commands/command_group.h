@@ -1,8 +1,10 @@
 #pragma once
 
-#include "app_state.h"
-#include "celvo_doc.h"
-#include "doc_frame.h"
+#include "doc/celvo_doc.h"
+#include "doc/doc_frame.h"
+#include "platform/app_state.h"
+
+namespace celvo {
 
 // What every group of commands works with: the document it changes, the main window that parents
 // its dialogs and keeps the caret, and the application's shared state (prompter, settings,
@@ -20,3 +22,5 @@ protected:
     IDocFrame& m_frame;
     AppState& m_app;
 };
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "author_commands.h"
-#include "exchange_commands.h"
-#include "file_commands.h"
-#include "print_commands.h"
-#include "search_commands.h"
+#include "commands/author_commands.h"
+#include "commands/exchange_commands.h"
+#include "commands/file_commands.h"
+#include "commands/print_commands.h"
+#include "commands/search_commands.h"
+
+namespace celvo {
 
 // The window's command handlers, one object per group; the command table's rows reach them by
 // Get<Group>().
@@ -37,3 +39,5 @@ template <> inline CPrintCommands& CCommandGroups::Get() {
 template <> inline CSearchCommands& CCommandGroups::Get() {
     return search;
 }
+
+} // namespace celvo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "command_group.h"
+#include "commands/command_group.h"
+
+namespace celvo {
 
 // File > Import and Export (a 16-colour BMP picture to a crossword and back) and "Импорт
 // изображения..." (any picture Qt reads, through the import dialog).
@@ -16,3 +18,5 @@ public:
     // nothing changes before that.
     void OnImportImage();
 };
+
+} // namespace celvo

@@ -1,13 +1,15 @@
 // File > New, Open and the recent files.
 
-#include "file_commands.h"
+#include "commands/file_commands.h"
 
-#include "app_strings.h"
-#include "crossword_params_dlg.h"
-#include "palette_dlg.h"
-#include "puzzle_file_texts.h"
-#include "recent_files.h"
-#include "ui_text.h"
+#include "dialogs/crossword_params_dlg.h"
+#include "dialogs/palette_dlg.h"
+#include "doc/puzzle_file_texts.h"
+#include "platform/recent_files.h"
+#include "platform/ui_text.h"
+#include "res/app_strings.h"
+
+namespace celvo {
 
 void CFileCommands::OnFileNew() {
     if (!m_doc.SaveModified())
@@ -58,3 +60,5 @@ void CFileCommands::OnOpenRecentFile(int index) {
     if (!OpenSaved(path))
         m_app.m_settings.SetRecentFiles(WithoutRecentFile(m_app.m_settings.RecentFiles(), path));
 }
+
+} // namespace celvo

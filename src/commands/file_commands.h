@@ -1,6 +1,8 @@
 #pragma once
 
-#include "command_group.h"
+#include "commands/command_group.h"
+
+namespace celvo {
 
 class CFilePath;
 
@@ -23,3 +25,5 @@ private:
     // The open itself, once unsaved work has been dealt with.
     bool OpenSaved(const CFilePath& path);
 };
+
+} // namespace celvo

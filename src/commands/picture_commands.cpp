@@ -1,12 +1,12 @@
 // File > "Импорт изображения...": any picture Qt reads becomes a crossword with its clues.
 
-#include "exchange_commands.h"
+#include "commands/exchange_commands.h"
 
-#include "app_strings.h"
-#include "bmp_file.h"
-#include "picture_import_dlg.h"
-#include "user_palette.h"
-#include "window_messages.h"
+#include "bmp/bmp_file.h"
+#include "commands/user_palette.h"
+#include "dialogs/picture_import_dlg.h"
+#include "messages/window_messages.h"
+#include "res/app_strings.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -14,6 +14,8 @@
 #include <QImageReader>
 
 #include <cstring>
+
+namespace celvo {
 
 namespace {
 
@@ -112,3 +114,5 @@ void CExchangeCommands::OnImportImage() {
     // which fails the clue check, leaves the crossword in the editor.
     m_doc.EditUnlessSolvable();
 }
+
+} // namespace celvo

@@ -1,11 +1,13 @@
 // Edit > Solve (F5) and Find all solutions (Ctrl+F5).
 
-#include "search_commands.h"
+#include "commands/search_commands.h"
 
-#include "doc_search_window.h"
-#include "message_box_sink.h"
-#include "propagate.h"
-#include "search_runner.h"
+#include "commands/doc_search_window.h"
+#include "commands/search_runner.h"
+#include "doc/message_box_sink.h"
+#include "solver/propagate.h"
+
+namespace celvo {
 
 void CSearchCommands::OnSolve() {
     if (!m_doc.Crossword() || m_doc.IsEditMode())
@@ -34,3 +36,5 @@ void CSearchCommands::OnFindAllSolutions() {
     m_doc.SetRunningWork({});
     m_doc.PlaceCaret();
 }
+
+} // namespace celvo

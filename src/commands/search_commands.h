@@ -1,6 +1,8 @@
 #pragma once
 
-#include "command_group.h"
+#include "commands/command_group.h"
+
+namespace celvo {
 
 // Edit > "Решить кроссворд" (F5) and "Найти все решения" (Ctrl+F5), in solving mode only.
 class CSearchCommands : public CCommandGroup {
@@ -12,3 +14,5 @@ public:
     // The all-solutions search on a worker thread; the document counts as modified.
     void OnFindAllSolutions();
 };
+
+} // namespace celvo

@@ -1,20 +1,22 @@
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
 
-#include "app_strings.h"
-#include "apply_palette.h"
-#include "check_clues.h"
-#include "crossword_file.h"
-#include "fit_window.h"
-#include "format_texts.h"
-#include "message_box_sink.h"
-#include "puzzle_file_texts.h"
-#include "puzzle_formats.h"
-#include "recent_files.h"
-#include "resize_crossword.h"
-#include "ui_text.h"
-#include "window_messages.h"
+#include "doc/fit_window.h"
+#include "doc/message_box_sink.h"
+#include "doc/puzzle_file_texts.h"
+#include "doc/resize_crossword.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
+#include "messages/window_messages.h"
+#include "model/crossword_file.h"
+#include "palette/apply_palette.h"
+#include "platform/recent_files.h"
+#include "platform/ui_text.h"
+#include "res/app_strings.h"
+#include "solver/check_clues.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -480,3 +482,5 @@ void CCelvoDoc::CancelSearch() {
     if (const std::function<void()> cancel = m_cancelRunning)
         cancel();
 }
+
+} // namespace celvo
