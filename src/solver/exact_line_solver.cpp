@@ -235,13 +235,21 @@ bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
             SetBit(valueCells[std::countr_zero(values)], i);
     }
     const Bits background = valueCells[0];
+    // The mirrored line, each colour mirrored once however many runs it has.
+    Bits mirroredCells[COLOR_SLOTS];
+    std::uint32_t mirrored = 0;
     WideRun<Bits> forward[MAX], backward[MAX];
     for (int j = 0; j < k; ++j) {
-        const bool gap = j > 0 && runs[j - 1].color == runs[j].color;
-        forward[j] = {runs[j].length, gap, valueCells[runs[j].color]};
+        const int colour = runs[j].color;
+        const bool gap = j > 0 && runs[j - 1].color == colour;
+        forward[j] = {runs[j].length, gap, valueCells[colour]};
+        if ((mirrored >> colour & 1) == 0) {
+            mirroredCells[colour] = Reverse(valueCells[colour], L);
+            mirrored |= 1u << colour;
+        }
         // Mirrored, run j is preceded by run j + 1.
-        const bool gapAfter = j + 1 < k && runs[j + 1].color == runs[j].color;
-        backward[k - 1 - j] = {runs[j].length, gapAfter, Reverse(valueCells[runs[j].color], L)};
+        const bool gapAfter = j + 1 < k && runs[j + 1].color == colour;
+        backward[k - 1 - j] = {runs[j].length, gapAfter, mirroredCells[colour]};
     }
     Bits placed[MAX + 1], startable[MAX + 1];
     PlaceWideFromTheLeft(forward, k, background, placed, startable);
