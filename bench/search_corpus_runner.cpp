@@ -22,7 +22,10 @@
 // grids), cover (the product's with cover variables in the formula), inprocessing (the product's
 // with the solver simplifying its formula as it does by default on every grid, as before),
 // noelim (the solver without variable elimination on every grid), plainsat (the solver without
-// any simplifying on every grid). The ablations check from the first step. --files runs the files
+// any simplifying on every grid), nodes10 (the product's with each probing check handing over
+// to the solver after ten nodes, as before the probe budget), budget25, budget400, budget1600
+// (the product's with that many probes a cell before the solver). The ablations check from the
+// first step. --files runs the files
 // named instead of the sets. --rows prints one line per run besides the summary. --write DIR writes
 // the crosswords chosen into DIR, as NAME.nmg and in the peer solver's text format as NAME.g, and
 // runs nothing.
@@ -90,6 +93,13 @@ SearchTuning Simplified(SearchTuning::Use plain, bool elimination) {
 constexpr SearchTuning::Use BY_GRID = SearchTuning::Use::ByGrid;
 constexpr SearchTuning::Use ALWAYS = SearchTuning::Use::Always;
 
+// The product's with the probing checks' budget before the solver (0: ten nodes per check).
+SearchTuning Budgeted(std::uint32_t probesPerCell) {
+    SearchTuning tuning;
+    tuning.probesPerCellBeforeSolver = probesPerCell;
+    return tuning;
+}
+
 const Engine ENGINES[] = {
     {"plain", Tuned(false, 0, false, false, false, false)},
     {"cache", Tuned(false, 0, false, true, false, false)},
@@ -112,6 +122,10 @@ const Engine ENGINES[] = {
     {"inprocessing", Simplified(SearchTuning::Use::Never, true)},
     {"noelim", Simplified(SearchTuning::Use::Never, false)},
     {"plainsat", Simplified(SearchTuning::Use::Always, false)},
+    {"nodes10", Budgeted(0)},
+    {"budget25", Budgeted(25)},
+    {"budget400", Budgeted(400)},
+    {"budget1600", Budgeted(1600)},
 };
 
 struct Puzzle {

@@ -126,9 +126,9 @@ private:
     // take it, bit p for position p; kept up to date by SetMask.
     std::vector<std::uint64_t> m_lineBits;
     bool m_rowBits = false, m_colBits = false;
-    std::vector<std::int8_t> m_bitLineColour; // per line: its runs' colour (0: none) or -1
+    std::vector<std::int8_t> m_bitLineColour;       // per line: its runs' colour (0: none) or -1
     std::vector<std::uint8_t> m_cellRow, m_cellCol; // per cell: its row and its column
-    std::vector<std::uint64_t> m_lineStamps;         // per line: the clock of its last change
+    std::vector<std::uint64_t> m_lineStamps;        // per line: the clock of its last change
     std::uint64_t m_clock = 1;
     bool m_stamping = true;
     std::vector<LineRun> m_runs;           // the runs of all lines, line after line

@@ -10,7 +10,8 @@ CSubtreeCheck::CSubtreeCheck(CSearchGrid& grid, const std::atomic<std::int32_t>&
       m_recordLines(std::size_t(grid.CellCount()) * std::size_t(grid.LineWords())),
       m_probeLines(std::size_t(grid.LineWords())) {}
 
-CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness, std::uint64_t maxNodes) {
+CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness, std::uint64_t maxNodes,
+                                           std::uint64_t probesUntil) {
     const std::uint64_t nodesBefore = m_nodes;
     m_frames.clear();
     m_fruitless = 0;
@@ -47,7 +48,8 @@ CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness, std::
         }
         if (m_frames.empty())
             return Answer::NoSolution;
-        if (maxNodes != 0 && m_nodes - nodesBefore >= maxNodes) {
+        if ((maxNodes != 0 && m_nodes - nodesBefore >= maxNodes) ||
+            (probesUntil != 0 && m_probes >= probesUntil)) {
             m_grid.UndoTo(m_frames.front().trailMark);
             m_frames.clear();
             return Answer::GaveUp;

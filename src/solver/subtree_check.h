@@ -36,10 +36,12 @@ public:
     CSubtreeCheck(CSearchGrid& grid, const std::atomic<std::int32_t>& stopRequests, Tuning tuning);
 
     // Runs on the grid as it stands; with `maxNodes` (0: no limit) it gives up after that many
-    // search nodes, undoing its search. Cells that follow from it, and the values probing removed,
-    // stay in the grid (trailed, for the caller to undo); everything the search below found is
-    // undone. On Solution, `witness` holds every cell's one value.
-    Answer Check(std::vector<CellMask>& witness, std::uint64_t maxNodes = 0);
+    // search nodes, and with `probesUntil` (0: no limit) once Probes() reaches it, undoing its
+    // search. Cells that follow from it, and the values probing removed, stay in the grid
+    // (trailed, for the caller to undo); everything the search below found is undone. On
+    // Solution, `witness` holds every cell's one value.
+    Answer Check(std::vector<CellMask>& witness, std::uint64_t maxNodes = 0,
+                 std::uint64_t probesUntil = 0);
 
     // Probes every open cell of the grid as it stands, without a search, until no probe
     // removes a value; what it removes stays in the grid (trailed). Solution when it met one
@@ -97,9 +99,9 @@ private:
     // change elsewhere leaves the record standing.
     std::vector<std::uint64_t> m_recordLines;
     std::vector<std::uint64_t> m_probeLines; // scratch: the lines the probes of one cell solved
-    bool m_thrifty = false;             // a large grid: probing lazily, backing off
-    int m_fruitless = 0;                // probed nodes in a row that removed nothing
-    std::uint64_t m_skip = 0;           // nodes left to branch on without probing
+    bool m_thrifty = false;                  // a large grid: probing lazily, backing off
+    int m_fruitless = 0;                     // probed nodes in a row that removed nothing
+    std::uint64_t m_skip = 0;                // nodes left to branch on without probing
     std::uint64_t m_removals = 0;
     std::uint64_t m_nodes = 0;
     std::uint64_t m_probes = 0;
