@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace {
 
 struct LanguageCase {
@@ -33,6 +37,60 @@ TEST(UiLanguage, EnglishLocalesGiveEnglishAndEverythingElseRussian) {
         EXPECT_EQ(SystemLanguage(c.lcAll, c.lcMessages, c.lang), c.expected)
             << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
             << (c.lang ? c.lang : "-");
+}
+
+// Sets the three locale variables for one test and puts back what they were.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment(const char* lcAll, const char* lcMessages, const char* lang) {
+        for (int i = 0; i < 3; ++i) {
+            const char* old = std::getenv(NAMES[i]);
+            m_old[i] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        Set(lcAll, lcMessages, lang);
+    }
+    ~LocaleEnvironment() {
+        for (int i = 0; i < 3; ++i)
+            SetOne(NAMES[i], m_old[i] ? m_old[i]->c_str() : nullptr);
+    }
+    LocaleEnvironment(const LocaleEnvironment&) = delete;
+    LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
+
+    void Set(const char* lcAll, const char* lcMessages, const char* lang) {
+        SetOne(NAMES[0], lcAll);
+        SetOne(NAMES[1], lcMessages);
+        SetOne(NAMES[2], lang);
+    }
+
+private:
+    static void SetOne(const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    static constexpr const char* NAMES[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::optional<std::string> m_old[3];
+};
+
+// The process's own environment is read in the same order: LC_ALL, LC_MESSAGES, LANG.
+TEST(UiLanguage, TheEnvironmentIsReadWithLcMessagesBeforeLang) {
+    const LanguageCase cases[] = {
+        {nullptr, "en_US.UTF-8", "ru_RU.UTF-8", UiLanguage::English},
+        {nullptr, "ru_RU.UTF-8", "en_US.UTF-8", UiLanguage::Russian},
+        {"en_GB.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", UiLanguage::English},
+        {"ru_RU.UTF-8", "en_US.UTF-8", "en_US.UTF-8", UiLanguage::Russian},
+        {nullptr, nullptr, "en_US.UTF-8", UiLanguage::English},
+        {"", "", "ru_RU.UTF-8", UiLanguage::Russian},
+    };
+    LocaleEnvironment environment(nullptr, nullptr, nullptr);
+    for (const LanguageCase& c : cases) {
+        environment.Set(c.lcAll, c.lcMessages, c.lang);
+        EXPECT_EQ(SystemLanguage(), c.expected)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-");
+        EXPECT_EQ(ChosenLanguage(LanguageChoice::System), c.expected);
+    }
 }
 
 TEST(UiLanguage, AChoiceOverridesTheSystemAndUnknownBytesMeanTheSystem) {
