@@ -1,9 +1,11 @@
 #pragma once
 
-#include "crossword.h"
-#include "crossword_layout.h"
+#include "model/crossword.h"
+#include "model/crossword_layout.h"
 
 #include <cstdint>
+
+namespace celvo {
 
 // Where the clue-entry caret goes: its box and the scrolling that brings the box into view.
 
@@ -21,3 +23,5 @@ bool LocateCaret(const CCrossword& crossword, Area& area, std::uint8_t& x, std::
 // is kept on the client's start, so one step always settles it. `boxSize` is the box's extent in
 // the same units (a zoomed view's boxes are larger).
 int ScrollToShowBox(int boxPos, int scrollPos, int clientSize, int boxSize = CARET_SIZE);
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "cell_grid.h"
-#include "crossword_types.h"
+#include "model/cell_grid.h"
+#include "model/crossword_types.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace celvo {
 
 // One colour nonogram: dimensions, palette, the clue list of every column and row, and the grid.
 // Every count is a byte, so each dimension and depth is at most 255.
@@ -65,3 +67,5 @@ private:
     void AllocateTables();
     void ReleaseTables();
 };
+
+} // namespace celvo

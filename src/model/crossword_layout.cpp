@@ -1,6 +1,8 @@
-#include "crossword_layout.h"
+#include "model/crossword_layout.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -120,3 +122,5 @@ Item CrosswordLayout::HitTestGrid(int x, int y) const {
     const int dy = std::clamp(y - 12, t10, t10 + GridExtent(cw.m_nRows));
     return *HitTest(dx + 12, dy + 12);
 }
+
+} // namespace celvo

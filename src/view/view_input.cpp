@@ -1,10 +1,12 @@
-#include "view_input.h"
+#include "view/view_input.h"
 
-#include "crossword_painter.h"
+#include "model/crossword_painter.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -500,3 +502,5 @@ void CViewInput::RedrawClue(const Item& clue) {
     if (const auto box = CrosswordLayout(crossword).ItemBox(clue))
         m_host.ShowChanged({&*box, 1});
 }
+
+} // namespace celvo

@@ -1,9 +1,11 @@
 #include "crossword_builders.h"
-#include "crossword_layout.h"
+#include "model/crossword_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace celvo;
 
 namespace {
 
