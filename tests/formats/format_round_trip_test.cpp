@@ -1,5 +1,6 @@
 #include "crossword_builders.h"
 #include "format_texts.h"
+#include "notice_fixtures.h"
 #include "puzzle_content.h"
 #include "puzzle_formats.h"
 
@@ -8,14 +9,6 @@
 #include <random>
 
 namespace {
-
-// What a format leaves out, in the words the user reads.
-std::vector<std::string> LossTexts(const std::vector<FormatLoss>& losses) {
-    std::vector<std::string> texts;
-    for (FormatLoss loss : losses)
-        texts.push_back(FormatLossText(loss));
-    return texts;
-}
 
 struct FormatCase {
     const char* key;
@@ -40,7 +33,7 @@ const PuzzleInfo DETAILS{"Тюльпаны & \"розы\"", "Анна <Авто�
 Puzzle RoundTrip(const IPuzzleFormat& format, CCrossword& crossword, const PuzzleInfo& info,
                  CellMeaning cells) {
     const WritePlan plan = format.Plan(crossword, info, cells);
-    EXPECT_EQ(FormatNoticeText(plan.refusal), "");
+    EXPECT_EQ(plan.refusal, FormatNotice{}) << FormatNoticeText(plan.refusal);
     const std::vector<std::uint8_t> written = format.Write(crossword, info, cells);
     Puzzle read;
     FormatNotice error;
@@ -134,8 +127,8 @@ TEST(NmgFormat, KeepsTheCrosswordExactlyAndNoDetails) {
     crossword->m_rowClues[0][0].count |= CLUE_CROSSED;
     crossword->m_cells[1][2] = CELL_CROSS;
     const IPuzzleFormat& nmg = NmgFormat();
-    EXPECT_EQ(LossTexts(nmg.Plan(*crossword, DETAILS, CellMeaning::Progress).dropped),
-              std::vector<std::string>{"название, автор и авторские права"});
+    EXPECT_EQ(nmg.Plan(*crossword, DETAILS, CellMeaning::Progress).dropped,
+              std::vector<FormatLoss>{FormatLoss::Details});
     const auto bytes = nmg.Write(*crossword, DETAILS, CellMeaning::Progress);
     Puzzle read;
     FormatNotice error;
