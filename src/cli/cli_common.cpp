@@ -63,7 +63,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
         io.err << "celvo-cli: " << command << ": "
                << StartsFromFinishedCellsText(command, path, io.language) << '\n';
     PrintingSink sink(io.out, io.language);
-    if (check && !crossword->CheckClues(false, sink))
+    if (check && !crossword->CheckClues(sink))
         return nullptr;
     return crossword;
 }
@@ -71,7 +71,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
 std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io) {
     auto crossword = LoadOrReport(path, io);
     PrintingSink sink(io.out, io.language);
-    if (!crossword || !crossword->CheckClues(false, sink))
+    if (!crossword || !crossword->CheckClues(sink))
         return nullptr;
     return crossword;
 }
@@ -96,8 +96,13 @@ void PrintGrid(const CCrossword& crossword, std::ostream& out) {
         out << FormatCells(crossword.m_cells[r], crossword.m_nCols) << '\n';
 }
 
-void PrintingSink::ShowSolverMessage(const Notice& notice, bool) {
+void PrintingSink::ShowSolverMessage(const Notice& notice) {
     m_out << NoticeText(notice, m_language) << '\n';
+}
+
+int BadValue(CliStreams io, std::string_view option, const std::string& wanted,
+             const std::string& value) {
+    return UsageFault(io, std::string(option) + " needs " + wanted + ", not \"" + value + "\"");
 }
 
 std::optional<std::uint64_t> ParsePositive(const std::string& text) {

@@ -45,7 +45,7 @@ bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io)
 class PrintingSink : public ISolverMessageSink {
 public:
     PrintingSink(std::ostream& out, UiLanguage language) : m_out(out), m_language(language) {}
-    void ShowSolverMessage(const Notice& notice, bool closeProgress) override;
+    void ShowSolverMessage(const Notice& notice) override;
 
 private:
     std::ostream& m_out;
@@ -54,6 +54,10 @@ private:
 
 // Prints the cells one row a line in the text-grid alphabet.
 void PrintGrid(const CCrossword& crossword, std::ostream& out);
+
+// "celvo-cli: COMMAND: OPTION needs WANTED, not "VALUE"" on `err`; returns USAGE_ERROR.
+int BadValue(CliStreams io, std::string_view option, const std::string& wanted,
+             const std::string& value);
 
 // A whole number from 1 up, written in decimal digits only; nothing for anything else.
 std::optional<std::uint64_t> ParsePositive(const std::string& text);

@@ -80,7 +80,7 @@ void CCelvoDoc::OnCheckCrossword() {
         return;
     }
     if (rating.end == PuzzleRating::End::ClueFault) {
-        MessageBoxSink(m_app.m_prompter).ShowSolverMessage(rating.clueFault, false);
+        MessageBoxSink(m_app.m_prompter).ShowSolverMessage(rating.clueFault);
         PlaceCaret();
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "first_solutions.h"
+#include "stop_signal.h"
 
 #include <functional>
 

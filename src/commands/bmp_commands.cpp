@@ -36,7 +36,7 @@ void CCelvoDoc::OnImportBmp() {
         return;
     }
     // The document lets go of its file before the picture is chosen; the crossword stays.
-    m_strPathName = CFilePath();
+    m_pathName = CFilePath();
     SetModifiedFlag(false);
 
     const CFilePath path =

@@ -54,10 +54,8 @@ void CDocSearchWindow::RunProgress(const std::function<void()>& onStop) {
     m_bProgressEnded = true;
 }
 
-void CDocSearchWindow::ShowSolverMessage(const Notice& notice, bool closeProgress) {
-    if (closeProgress)
-        EndProgress();
-    MessageBoxSink(m_prompter).ShowSolverMessage(notice, closeProgress);
+void CDocSearchWindow::ShowSolverMessage(const Notice& notice) {
+    MessageBoxSink(m_prompter).ShowSolverMessage(notice);
 }
 
 void CDocSearchWindow::HideProgress() {

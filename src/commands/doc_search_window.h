@@ -19,7 +19,7 @@ public:
     CSearchProgressDlg& ProgressDialog() { return m_progress; }
 
     void RunProgress(const std::function<void()>& onStop) override;
-    void ShowSolverMessage(const Notice& notice, bool closeProgress) override;
+    void ShowSolverMessage(const Notice& notice) override;
     void HideProgress() override;
     // The solution's cells replace the document's; the view repaints later, on this thread.
     void ShowSolution(const CCrossword& solution) override;

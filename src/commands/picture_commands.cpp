@@ -110,6 +110,6 @@ void CCelvoDoc::OnImportImage() {
     // As after Open: no clues (all background), or a run longer than a clue can count (127),
     // which fails the clue check, leaves the crossword in the editor.
     MessageBoxSink sink(m_app.m_prompter);
-    if (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(false, sink))
+    if (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink))
         OnStartEditing();
 }

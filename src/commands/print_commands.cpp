@@ -69,8 +69,8 @@ void CCelvoDoc::OnExportPdf() {
     const QString filter = QString::fromUtf8(PDF_FILTER_NAME) + QStringLiteral(";;") +
                            QString::fromUtf8(ALL_FILES_FILTER);
     // Beside the crossword's file and named after it, as Save As names a new file.
-    QString suggestion = m_strPathName.IsEmpty() ? m_strName : m_strPathName.Shown();
-    const QByteArray suffix = m_strPathName.Suffix();
+    QString suggestion = m_pathName.IsEmpty() ? m_strName : m_pathName.Shown();
+    const QByteArray suffix = m_pathName.Suffix();
     if (!suffix.isEmpty())
         suggestion.chop(QString::fromUtf8(suffix).size() + 1);
     suggestion += QLatin1Char('.') + QLatin1String(PDF_SUFFIX);

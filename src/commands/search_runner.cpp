@@ -19,8 +19,8 @@ public:
     CWorkerHandler(CSearchHandOver& handOver, ISearchWindow& window)
         : m_handOver(handOver), m_window(window) {}
 
-    void ShowSolverMessage(const Notice& notice, bool closeProgress) override {
-        m_handOver.Call([&] { m_window.ShowSolverMessage(notice, closeProgress); });
+    void ShowSolverMessage(const Notice& notice) override {
+        m_handOver.Call([&] { m_window.ShowSolverMessage(notice); });
     }
     void HideProgress() override {
         m_handOver.Call([&] { m_window.HideProgress(); });

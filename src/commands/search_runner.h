@@ -9,9 +9,8 @@ class CSearchHandOver;
 class CSolutionSearch;
 
 // The window's side of an all-solutions search. Every call comes on the window's thread, in the
-// engine's order. The progress calls (HideProgress, ShowProgress, EndProgress, and
-// ShowSolverMessage with closeProgress true, which closes the display before the message) come
-// only while RunProgress runs, and none comes after the user has stopped the search.
+// engine's order. The progress calls (HideProgress, ShowProgress, EndProgress) come only while
+// RunProgress runs, and none comes after the user has stopped the search.
 class ISearchWindow : public ISearchHandler {
 public:
     // Shows the progress display and runs its modal loop until EndProgress ends it or the user

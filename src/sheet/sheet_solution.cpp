@@ -38,13 +38,13 @@ namespace {
 
 class CSilentSink : public ISolverMessageSink {
 public:
-    void ShowSolverMessage(const Notice&, bool) override {}
+    void ShowSolverMessage(const Notice&) override {}
 };
 
 // Keeps the first solution and stops at the second.
 class CUniqueSolutionHandler : public ISearchHandler {
 public:
-    void ShowSolverMessage(const Notice&, bool) override {}
+    void ShowSolverMessage(const Notice&) override {}
     void HideProgress() override {}
     void ShowSolution(const CCrossword& solution) override {
         if (!m_first)
@@ -81,7 +81,7 @@ std::optional<CellGrid<std::uint8_t>> FindSheetSolution(const CCrossword& crossw
     empty->m_cells = CellGrid<std::uint8_t>(crossword.m_nRows, crossword.m_nCols, CELL_EMPTY);
     const auto logic = empty->MakeCopy();
     CSilentSink sink;
-    if (logic->CheckAndPropagate(false, sink).code == SolveResult::SOLVED)
+    if (logic->CheckAndPropagate(sink).code == SolveResult::SOLVED)
         return Cleaned(logic->m_cells);
     if (!search)
         return std::nullopt;

@@ -71,25 +71,25 @@ private slots:
         const Answers none;
         QTest::newRow("unique by propagation")
             << Shared(FromPicture({"11", "1."}, 2, true)) << none
-            << std::string("message 1 Единственное решение найдено");
+            << std::string("message Единственное решение найдено");
         QTest::newRow("unique by search")
             << Shared(FromPicture({"...1", "1.1.", ".1.1", "11.."}, 2, true)) << none
-            << std::string("message 0 Единственное решение найдено!");
+            << std::string("message Единственное решение найдено!");
         QTest::newRow("two solutions") << Shared(CheckerboardBlocks(1, 1)) << none
-                                       << std::string("message 0 Все решения найдены!");
+                                       << std::string("message Все решения найдены!");
         QTest::newRow("none") << Shared(StuckWithoutSolution()) << none
-                              << std::string("message 0 Этот кроссворд не имеет решений.");
+                              << std::string("message Этот кроссворд не имеет решений.");
         QTest::newRow("contradiction")
             << Contradiction() << none
-            << std::string("message 1 Ошибка при решении кроссворда в строке 1.");
+            << std::string("message Ошибка при решении кроссворда в строке 1.");
         QTest::newRow("Stop in the solution dialog")
             << Shared(CheckerboardBlocks(1, 1)) << Answers{SolutionAnswer::Stop}
             << std::string("end");
         QTest::newRow("Save, then Далее") << Shared(CheckerboardBlocks(1, 1))
                                           << Answers{SolutionAnswer::Save, SolutionAnswer::Next}
-                                          << std::string("message 0 Все решения найдены!");
+                                          << std::string("message Все решения найдены!");
         QTest::newRow("64 solutions") << Shared(CheckerboardBlocks(2, 3, 3)) << none
-                                      << std::string("message 0 Все решения найдены!");
+                                      << std::string("message Все решения найдены!");
     }
     void TheWindowSeesWhatTheEngineReports() {
         QFETCH(std::shared_ptr<CCrossword>, crossword);
@@ -117,8 +117,9 @@ private slots:
         ScriptedSearchWindow window;
         CSearchRunner runner(window);
         QCOMPARE(runner.Run(*ClueFault()).outcome, SearchOutcome::ClueFault);
-        QCOMPARE(window.recorder.events.size(), std::size_t(1));
-        QVERIFY(window.recorder.events[0].starts_with("message 1 Ошибка: "));
+        QCOMPARE(window.recorder.events.size(), std::size_t(2));
+        QCOMPARE(window.recorder.events[0], std::string("end"));
+        QVERIFY(window.recorder.events[1].starts_with("message Ошибка: "));
         ExpectCleanHandOver(window);
     }
 
