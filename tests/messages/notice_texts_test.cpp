@@ -185,6 +185,16 @@ TEST(NoticeWords, EnglishTable) {
             << testing::PrintToString(w.notice);
 }
 
+// The Solve command's message is its result's notice, and nothing for clues that failed (their
+// fault was said already).
+TEST(NoticeWords, TheSolveMessageIsTheTextOfItsResultsNotice) {
+    EXPECT_EQ(SolveMessage(SolveResult::Contradiction(254, true)),
+              "Ошибка при решении кроссворда в строке 255.");
+    EXPECT_EQ(SolveMessage(SolveResult::NoLine(SolveResult::STUCK), UiLanguage::English),
+              "The crossword changes no further.\nEnter more data.");
+    EXPECT_EQ(SolveMessage(SolveResult::NoLine(SolveResult::CLUES_FAILED)), "");
+}
+
 // A kind added without its words in both tables fails here.
 TEST(NoticeWords, EveryKindIsWordedInBothTables) {
     for (const auto& table : {RussianWords(), EnglishWords()}) {

@@ -1,6 +1,5 @@
 #include "crossword_builders.h"
 #include "fix_suggestions.h"
-#include "notice_texts_author.h"
 #include "reference_search.h"
 #include "search_crosswords.h"
 #include "search_recorder.h"
@@ -170,7 +169,6 @@ TEST(FixSuggestions, WhenNoChangeMakesItUniqueTheFewestDifferencesAreListed) {
         EXPECT_EQ(found.count, 2);
         EXPECT_EQ(int(DifferingCells(found).size()), fixes.differingAfter);
     }
-    EXPECT_NE(FixSummaryText(fixes).find("Ни одно изменение одной клетки"), std::string::npos);
 }
 
 TEST(FixSuggestions, SaysSoForAUniquePictureAndForNoPicture) {

@@ -1,6 +1,5 @@
 #include "crossword_builders.h"
-#include "notice_texts.h"
-#include "notice_texts_author.h"
+#include "notice_fixtures.h"
 #include "puzzle_rating.h"
 #include "reference_search.h"
 #include "search_crosswords.h"
@@ -45,12 +44,9 @@ TEST(PuzzleRating, RatesALineSolvableCrosswordEasy) {
     EXPECT_EQ(rating.passes, 2);
     EXPECT_EQ(rating.probes, 0u);
     EXPECT_EQ(rating.nodes, 0u);
-    EXPECT_EQ(DifficultyWord(rating.difficulty), "лёгкий");
+    EXPECT_EQ(rating.difficulty, Difficulty::Easy);
     EXPECT_TRUE(rating.differing.empty());
-    EXPECT_EQ(RatingText(rating), "Решение единственное.\n"
-                                  "Логика строк решает кроссворд с пустого поля.\n"
-                                  "Сложность: проходов логики строк 2, проб 0, узлов перебора 0.\n"
-                                  "Оценка: лёгкий.");
+    EXPECT_FALSE(rating.lineContradiction);
 }
 
 // Line logic solves both from the blank grid, the first in exactly EASY_PASSES passes and the
@@ -78,10 +74,7 @@ TEST(PuzzleRating, ACrosswordThatNeedsProbingIsHard) {
     EXPECT_TRUE(rating.probeSolvable);
     EXPECT_GT(rating.probes, 0u);
     EXPECT_EQ(rating.nodes, 0u);
-    EXPECT_EQ(DifficultyWord(rating.difficulty), "трудный");
-    EXPECT_NE(RatingText(rating).find("оставляет нерешёнными клеток: 19.\n"
-                                      "Логика строк с пробами решает кроссворд."),
-              std::string::npos);
+    EXPECT_EQ(rating.difficulty, Difficulty::Hard);
 }
 
 TEST(PuzzleRating, ACrosswordThatNeedsGuessingSaysSo) {
@@ -93,9 +86,7 @@ TEST(PuzzleRating, ACrosswordThatNeedsGuessingSaysSo) {
     EXPECT_FALSE(rating.probeSolvable);
     EXPECT_GT(rating.probes, 0u);
     EXPECT_GT(rating.nodes, 0u);
-    EXPECT_EQ(DifficultyWord(rating.difficulty), "требует перебора");
-    EXPECT_NE(RatingText(rating).find("Логика строк с пробами кроссворд не решает: нужен перебор."),
-              std::string::npos);
+    EXPECT_EQ(rating.difficulty, Difficulty::NeedsSearch);
 }
 
 TEST(PuzzleRating, TwoSolutionsAreAmbiguousWithTheirDifferingCells) {
@@ -103,19 +94,16 @@ TEST(PuzzleRating, TwoSolutionsAreAmbiguousWithTheirDifferingCells) {
     // last open cell, so its first two solutions share the right block and differ in the left.
     const PuzzleRating rating = RatePuzzle(*CheckerboardBlocks(1, 2));
     EXPECT_EQ(rating.solutions, 2);
-    EXPECT_EQ(DifficultyWord(rating.difficulty), "неоднозначный");
+    EXPECT_EQ(rating.difficulty, Difficulty::Ambiguous);
     EXPECT_EQ(rating.differing, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
     EXPECT_EQ(rating.firstSolution.size(), std::size_t(2 * 5));
-    EXPECT_EQ(RatingText(rating).substr(0, RatingText(rating).find('\n')),
-              "Решений по меньшей мере два.");
 }
 
 TEST(PuzzleRating, NoSolutionIsSaidAsSuch) {
     const PuzzleRating rating = RatePuzzle(*StuckWithoutSolution());
     EXPECT_EQ(rating.solutions, 0);
     EXPECT_FALSE(rating.probeSolvable);
-    EXPECT_EQ(DifficultyWord(rating.difficulty), "нет решений");
-    EXPECT_EQ(RatingText(rating).substr(0, RatingText(rating).find('\n')), "Решений нет.");
+    EXPECT_EQ(rating.difficulty, Difficulty::NoSolution);
 }
 
 TEST(PuzzleRating, RatesTheCluesWhateverTheCellsHold) {
@@ -133,8 +121,7 @@ TEST(PuzzleRating, FaultyCluesGiveTheCheckMessage) {
     SetColumnClues(*cw, 3, {});
     const PuzzleRating rating = RatePuzzle(*cw);
     EXPECT_EQ(rating.end, PuzzleRating::End::ClueFault);
-    EXPECT_EQ(NoticeText(rating.clueFault),
-              "Ошибка: Различные суммы чисел для цвета №1.\n Значения: слева - 3, сверху - 2");
+    EXPECT_EQ(rating.clueFault, TotalsDiffer(1, 3, 2));
 }
 
 TEST(PuzzleRating, AgreesWithAFullCountOnRandomCrosswords) {

@@ -187,6 +187,14 @@ Notice Plain(NoticeKind kind) {
     return notice;
 }
 
+std::string NoticeEvent(const Notice& notice) {
+    const char* name = NoticeKindName(notice.kind);
+    std::string event = name ? name : "kind " + std::to_string(int(notice.kind));
+    if (notice.kind == NoticeKind::SolveContradiction)
+        event += (notice.isRow ? " row " : " column ") + std::to_string(notice.line);
+    return event;
+}
+
 const char* NoticeKindName(NoticeKind kind) {
     return NameIn(NOTICE_KIND_NAMES, kind);
 }

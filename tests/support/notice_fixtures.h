@@ -4,6 +4,7 @@
 #include "notice.h"
 
 #include <ostream>
+#include <string>
 
 // The core's notices as tests expect them, lines and slots from 1 as the notice counts them.
 constexpr bool ROW = true;
@@ -20,6 +21,10 @@ Notice Plain(NoticeKind kind);
 // test can compare whole notices and still say what differs.
 void PrintTo(const Notice& notice, std::ostream* out);
 void PrintTo(const FormatNotice& notice, std::ostream* out);
+
+// A notice in short, for a list of events: the kind's name, and for a contradiction its line
+// ("SolveContradiction row 1").
+std::string NoticeEvent(const Notice& notice);
 
 // The kinds by their names in the code ("ClueGap", "XmlNotWebpbn").
 const char* NoticeKindName(NoticeKind kind);

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "crossword_types.h"
-#include "notice_texts.h"
 
-#include <string>
 #include <vector>
 
-// Keeps the text of every notice instead of showing it.
+// Keeps every notice instead of showing it.
 class RecordingSink : public ISolverMessageSink {
 public:
     struct Message {
-        std::string text;
+        Notice notice;
     };
-    void ShowSolverMessage(const Notice& notice) override {
-        messages.push_back({NoticeText(notice)});
-    }
+    void ShowSolverMessage(const Notice& notice) override { messages.push_back({notice}); }
     std::vector<Message> messages;
 };
