@@ -1,10 +1,12 @@
 // Faulty files: each reader refuses them with the file's name, the line or XML element, and what
 // is wrong.
 
+#include "formats/puzzle_formats.h"
 #include "notice_fixtures.h"
-#include "puzzle_formats.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

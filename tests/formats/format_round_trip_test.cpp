@@ -1,12 +1,14 @@
 #include "crossword_builders.h"
-#include "format_texts.h"
+#include "formats/puzzle_content.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
 #include "notice_fixtures.h"
-#include "puzzle_content.h"
-#include "puzzle_formats.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "crossword_builders.h"
-#include "format_texts.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
 #include "notice_fixtures.h"
-#include "puzzle_formats.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

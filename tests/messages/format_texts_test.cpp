@@ -1,12 +1,14 @@
 // The exchange formats' notices and the sheet's heading in both languages.
 
-#include "format_texts.h"
+#include "messages/format_texts.h"
 #include "notice_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,13 +1,15 @@
 // The words of the author's check, one table a language: each difficulty, the rating of each
 // kind of crossword, and what is said before the fix suggestions.
 
-#include "notice_texts_author.h"
+#include "messages/notice_texts_author.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

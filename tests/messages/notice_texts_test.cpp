@@ -2,8 +2,8 @@
 // each side (their words differ), with the values in place. Tests elsewhere compare the notices
 // themselves.
 
+#include "messages/notice_texts.h"
 #include "notice_fixtures.h"
-#include "notice_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,14 +1,16 @@
 #include "crossword_builders.h"
 #include "notice_fixtures.h"
-#include "puzzle_rating.h"
 #include "reference_search.h"
 #include "search_crosswords.h"
 #include "search_recorder.h"
+#include "solver/puzzle_rating.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <thread>
+
+using namespace celvo;
 
 namespace {
 

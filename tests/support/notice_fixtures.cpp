@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace celvo {
+
 namespace {
 
 // A kind missing here prints as its number.
@@ -245,3 +247,5 @@ void PrintTo(const FormatNotice& notice, std::ostream* out) {
         *out << (i ? ", \"" : "\"") << notice.values[i] << "\"";
     *out << "}";
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "format_notice.h"
-#include "notice.h"
+#include "formats/format_notice.h"
+#include "model/notice.h"
 
 #include <ostream>
 #include <string>
+
+namespace celvo {
 
 // The core's notices as tests expect them, lines and slots from 1 as the notice counts them.
 constexpr bool ROW = true;
@@ -29,3 +31,5 @@ std::string NoticeEvent(const Notice& notice);
 // The kinds by their names in the code ("ClueGap", "XmlNotWebpbn").
 const char* NoticeKindName(NoticeKind kind);
 const char* FormatNoticeKindName(FormatNoticeKind kind);
+
+} // namespace celvo

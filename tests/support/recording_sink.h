@@ -1,8 +1,10 @@
 #pragma once
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <vector>
+
+namespace celvo {
 
 // Keeps every notice instead of showing it.
 class RecordingSink : public ISolverMessageSink {
@@ -13,3 +15,5 @@ public:
     void ShowSolverMessage(const Notice& notice) override { messages.push_back({notice}); }
     std::vector<Message> messages;
 };
+
+} // namespace celvo

@@ -3,6 +3,8 @@
 #include "crossword_builders.h"
 #include "notice_fixtures.h"
 
+namespace celvo {
+
 void CSearchRecorder::ShowSolverMessage(const Notice& notice) {
     events.push_back("message " + NoticeEvent(notice));
     notices.push_back(notice);
@@ -48,3 +50,5 @@ std::vector<NoticeKind> CSearchRecorder::MessageKinds() const {
         kinds.push_back(notice.kind);
     return kinds;
 }
+
+} // namespace celvo
