@@ -29,77 +29,77 @@
         <translation>&amp;Height:</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+175"/>
+        <location filename="../../app/commands.cpp" line="+192"/>
         <source>&amp;Закончить редактирование</source>
         <translation>&amp;Finish Editing</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+77"/>
         <source>&amp;Закреплять числа</source>
         <translation>&amp;Pin Clues</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-65"/>
         <source>&amp;Изменить размеры...</source>
         <translation>Change &amp;Size...</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-55"/>
         <source>&amp;Импорт...</source>
         <translation>&amp;Import...</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+176"/>
         <source>&amp;Как в системе</source>
         <translation>As the &amp;System</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-66"/>
         <source>&amp;Крупнее	Ctrl++</source>
         <translation>Zoom &amp;In	Ctrl++</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Мельче	Ctrl+-</source>
         <translation>Zoom &amp;Out	Ctrl+-</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-15"/>
         <source>&amp;Настройки...</source>
         <translation>S&amp;ettings...</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-59"/>
         <source>&amp;Начать редактирование</source>
         <translation>&amp;Start Editing</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+92"/>
         <source>&amp;О программе...</source>
         <translation>&amp;About Celvo...</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-15"/>
         <source>&amp;Обычный размер	Ctrl+0</source>
         <translation>&amp;Normal Size	Ctrl+0</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-128"/>
         <source>&amp;Открыть...	Ctrl+O</source>
         <translation>&amp;Open...	Ctrl+O</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+63"/>
         <source>&amp;Очистить кроссворд	Ctrl+Del</source>
         <translation>C&amp;lear Crossword	Ctrl+Del</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-21"/>
         <source>&amp;Печать...	Ctrl+P</source>
         <translation>&amp;Print...	Ctrl+P</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+98"/>
         <source>&amp;Помощь	F1</source>
         <translation>&amp;Help	F1</translation>
     </message>
@@ -109,22 +109,22 @@
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-55"/>
+        <location filename="../../app/commands.cpp" line="-81"/>
         <source>&amp;Рассчитать числа</source>
         <translation>&amp;Calculate Numbers</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>&amp;Решить кроссворд	F5</source>
         <translation>S&amp;olve Crossword	F5</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+108"/>
         <source>&amp;Русский</source>
         <translation>&amp;Русский</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-179"/>
         <source>&amp;Сохранить	Ctrl+S</source>
         <translation>&amp;Save	Ctrl+S</translation>
     </message>
@@ -144,12 +144,12 @@
         <translation>&amp;Width:</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+6"/>
+        <location filename="../../app/commands.cpp" line="+12"/>
         <source>&amp;Экспорт...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+120"/>
         <source>&amp;Язык</source>
         <translation>&amp;Language</translation>
     </message>
@@ -174,12 +174,12 @@
         <translation>This format does not keep: %1.</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-69"/>
+        <location filename="../../app/commands.cpp" line="-102"/>
         <source>В&amp;ыход</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../app_strings.h" line="+10"/>
+        <location filename="../app_strings.h" line="+11"/>
         <source>ВР</source>
         <translation>CAP</translation>
     </message>
@@ -209,19 +209,19 @@
         <translation>Are you sure you want to clear the crossword?</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+0"/>
+        <location filename="../../app/commands.cpp" line="+1"/>
         <source>Выход из программы</source>
         <translation>Quit the program</translation>
     </message>
     <message>
         <location filename="../../messages/window_messages.cpp" line="-21"/>
         <location filename="../../platform/ui_text.cpp" line="+17"/>
-        <location filename="../app_strings.h" line="-7"/>
+        <location filename="../app_strings.h" line="-8"/>
         <source>Готов</source>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../messages/window_messages.h" line="+41"/>
+        <location filename="../../messages/window_messages.h" line="+45"/>
         <source>Да</source>
         <translation>Yes</translation>
     </message>
@@ -236,17 +236,17 @@
         <translation>Home page:</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+52"/>
+        <location filename="../../app/commands.cpp" line="+76"/>
         <source>Дополнительные настройки программы</source>
         <translation>More settings of the program</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-75"/>
         <source>Завершить работу</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Закончить редактирование</source>
         <translation>Finish Editing</translation>
     </message>
@@ -256,7 +256,7 @@
         <translation>Paint at once</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+52"/>
+        <location filename="../../app/commands.cpp" line="+77"/>
         <source>Закреплять числа</source>
         <translation>Pin Clues</translation>
     </message>
@@ -271,12 +271,12 @@
         <translation>Searching for the crossword&apos;s solutions...</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-42"/>
+        <location filename="../../app/commands.cpp" line="-62"/>
         <source>Изменить набор цветов кроссворда</source>
         <translation>Change the colours of the crossword</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Изменить размеры</source>
         <translation>Change Size</translation>
     </message>
@@ -291,23 +291,23 @@
         <translation>Pictures (%1);;</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-41"/>
+        <location filename="../../app/commands.cpp" line="-54"/>
         <source>Импорт BMP-файла</source>
         <translation>Import a BMP file</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Импорт изо&amp;бражения...</source>
         <translation>Import a Pi&amp;cture...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <location filename="../../dialogs/picture_import_dlg.cpp" line="-15"/>
         <source>Импорт изображения</source>
         <translation>Import a Picture</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+150"/>
         <source>Как в системе</source>
         <translation>As the System</translation>
     </message>
@@ -341,12 +341,12 @@ Save it as a Celvo crossword (.nmg)%3?</translation>
         <translation>Crossword: %1 × %2 cells, colours: %3.</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-58"/>
+        <location filename="../../app/commands.cpp" line="-66"/>
         <source>Крупнее</source>
         <translation>Zoom In</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Мельче</source>
         <translation>Zoom Out</translation>
     </message>
@@ -356,37 +356,37 @@ Save it as a Celvo crossword (.nmg)%3?</translation>
         <translation>Resize the window when a file is opened</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-31"/>
+        <location filename="../../app/commands.cpp" line="-47"/>
         <source>Найти &amp;все решения	Ctrl+F5</source>
         <translation>Find &amp;All Solutions	Ctrl+F5</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Найти все решения</source>
         <translation>Find All Solutions</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Найти все решения кроссворда</source>
         <translation>Find all solutions of the crossword</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-37"/>
         <source>Напечатать кроссворд: числа и пустое поле</source>
         <translation>Print the crossword: the numbers and an empty grid</translation>
     </message>
     <message>
-        <location filename="../../messages/window_messages.h" line="-5"/>
+        <location filename="../../messages/window_messages.h" line="-7"/>
         <source>Напечатать решение на второй странице?</source>
         <translation>Print the solution on a second page?</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+19"/>
+        <location filename="../../app/commands.cpp" line="+28"/>
         <source>Настроить &amp;палитру...</source>
         <translation>&amp;Palette...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Настроить палитру</source>
         <translation>Palette</translation>
     </message>
@@ -401,12 +401,12 @@ Save it as a Celvo crossword (.nmg)%3?</translation>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+27"/>
+        <location filename="../../app/commands.cpp" line="+39"/>
         <source>Настройки программы</source>
         <translation>Program Settings</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-59"/>
         <source>Начать редактирование</source>
         <translation>Start Editing</translation>
     </message>
@@ -418,50 +418,50 @@ Save it as a Celvo crossword (.nmg)%3?</translation>
 Error code: %1.</translation>
     </message>
     <message>
-        <location filename="../../messages/window_messages.h" line="+1"/>
+        <location filename="../../messages/window_messages.h" line="+2"/>
         <source>Не удалось напечатать кроссворд.</source>
         <translation>The crossword could not be printed.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Не удалось создать PDF-файл.</source>
         <translation>The PDF file could not be made.</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-9"/>
         <source>Нельзя вводить одно количество чисел нулевым,
                        а другое ненулевым.</source>
         <translation>One count of numbers cannot be zero
 while the other is not.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Нет</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-39"/>
+        <location filename="../../app/commands.cpp" line="-55"/>
         <source>Новый</source>
         <translation>New</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+147"/>
         <location filename="../../dialogs/about_dlg.cpp" line="-26"/>
         <source>О программе</source>
         <translation>About Celvo</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-15"/>
         <source>Обычный размер</source>
         <translation>Normal Size</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+54"/>
         <source>Окно на русском языке</source>
         <translation>The window in Russian</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-51"/>
         <source>Оставлять числа на краях окна при прокрутке</source>
         <translation>Keep the numbers at the window&apos;s edges while scrolling</translation>
     </message>
@@ -471,13 +471,13 @@ while the other is not.</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-21"/>
+        <location filename="../../app/commands.cpp" line="-32"/>
         <source>От&amp;менить	Ctrl+Z</source>
         <translation>&amp;Undo	Ctrl+Z</translation>
     </message>
     <message>
-        <location line="-70"/>
-        <location filename="../app_strings.h" line="+8"/>
+        <location line="-99"/>
+        <location filename="../app_strings.h" line="+9"/>
         <source>Открыть</source>
         <translation>Open</translation>
     </message>
@@ -487,7 +487,7 @@ while the other is not.</translation>
         <translation>Open an existing document</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-11"/>
         <source>Открыть этот документ</source>
         <translation>Open this document</translation>
     </message>
@@ -498,32 +498,32 @@ while the other is not.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+80"/>
+        <location filename="../../app/commands.cpp" line="+113"/>
         <source>Отменить</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Отменить последнее действие</source>
         <translation>Undo the last action</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-38"/>
         <source>Очистить всё поле кроссворда</source>
         <translation>Clear the whole grid of the crossword</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Очистить кроссворд</source>
         <translation>Clear Crossword</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+49"/>
         <source>Панель &amp;инструментов</source>
         <translation>&amp;Toolbar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Панель инструментов</source>
         <translation>Toolbar</translation>
     </message>
@@ -533,72 +533,72 @@ while the other is not.</translation>
         <translation>Crossword Parameters</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-43"/>
+        <location filename="../../app/commands.cpp" line="-64"/>
         <source>Перейти в режим редактирования кроссворда</source>
         <translation>Switch to editing the crossword</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Перейти в режим решения кроссворда</source>
         <translation>Switch to solving the crossword</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-12"/>
         <source>Печать</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+61"/>
         <source>Пов&amp;торить	Ctrl+Shift+Z</source>
         <translation>&amp;Redo	Ctrl+Shift+Z</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Повторить</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Повторить отменённое действие</source>
         <translation>Redo the action undone</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-84"/>
         <source>Повторно открыть файл</source>
         <translation>Recent File</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+93"/>
         <source>Показать или спрятать панель инструментов</source>
         <translation>Show or hide the toolbar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Показать или спрятать строку состояния</source>
         <translation>Show or hide the status bar</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>Показать информацию о программе, ее версии и авторах</source>
         <translation>Show the program&apos;s information, version and authors</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-15"/>
         <source>Показать клетки в обычном размере</source>
         <translation>Show the cells at their normal size</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-6"/>
         <source>Показать клетки крупнее</source>
         <translation>Show the cells larger</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Показать клетки мельче</source>
         <translation>Show the cells smaller</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-8"/>
         <source>Полоса &amp;статуса</source>
         <translation>Status &amp;Bar</translation>
     </message>
@@ -608,7 +608,7 @@ while the other is not.</translation>
         <translation>Another solution was found.</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+15"/>
+        <location filename="../../app/commands.cpp" line="+23"/>
         <source>Помощь</source>
         <translation>Help</translation>
     </message>
@@ -623,7 +623,7 @@ while the other is not.</translation>
         <translation>Program: Celvo</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-54"/>
+        <location filename="../../app/commands.cpp" line="-80"/>
         <source>Просчитать числа</source>
         <translation>Calculate Numbers</translation>
     </message>
@@ -654,7 +654,7 @@ while the other is not.</translation>
         <translation>Solution</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+12"/>
+        <location filename="../../app/commands.cpp" line="+17"/>
         <source>Решить кроссворд</source>
         <translation>Solve Crossword</translation>
     </message>
@@ -676,7 +676,7 @@ while the other is not.</translation>
 Background: %4.</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+85"/>
+        <location filename="../../app/commands.cpp" line="+108"/>
         <source>Русский</source>
         <translation>Русский</translation>
     </message>
@@ -691,7 +691,7 @@ Background: %4.</translation>
         <translation>A free program for colour nonograms</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-140"/>
+        <location filename="../../app/commands.cpp" line="-187"/>
         <source>Созд&amp;ать	Ctrl+N</source>
         <translation>&amp;New	Ctrl+N</translation>
     </message>
@@ -701,27 +701,27 @@ Background: %4.</translation>
         <translation>New Crossword</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+10"/>
+        <location filename="../../app/commands.cpp" line="+20"/>
         <source>Создать BMP-файл по кроссворду</source>
         <translation>Make a BMP file from the crossword</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-4"/>
         <source>Создать кроссворд по BMP-файлу</source>
         <translation>Make a crossword from a BMP file</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Создать кроссворд по любому рисунку: PNG, JPEG, GIF, BMP и другим</source>
         <translation>Make a crossword from any picture: PNG, JPEG, GIF, BMP and others</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-40"/>
         <source>Создать новый документ</source>
         <translation>Create a new document</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <location filename="../../dialogs/solution_dlg.cpp" line="+8"/>
         <location filename="../../widgets/dialog_buttons.cpp" line="+4"/>
         <source>Сохранить</source>
@@ -733,23 +733,23 @@ Background: %4.</translation>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../app_strings.h" line="-4"/>
         <source>Сохранить как</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+37"/>
         <source>Сохранить кроссворд для печати в PDF-файл</source>
         <translation>Save the crossword for printing in a PDF file</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-42"/>
         <source>Сохранить текущий документ</source>
         <translation>Save the current document</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Сохранить текущий документ под новым именем</source>
         <translation>Save the current document under a new name</translation>
     </message>
@@ -759,12 +759,12 @@ Background: %4.</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../view/celvo_view.cpp" line="+459"/>
+        <location filename="../../view/celvo_view.cpp" line="+463"/>
         <source>Строка %1, столбец %2</source>
         <translation>Row %1, column %2</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+79"/>
+        <location filename="../../app/commands.cpp" line="+111"/>
         <source>Строка состояния</source>
         <translation>Status Bar</translation>
     </message>
@@ -812,7 +812,7 @@ Save in the format “%2”?
         <translation>NUM</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+21"/>
+        <location filename="../../app/commands.cpp" line="+29"/>
         <source>Цвет фона</source>
         <translation>Background colour</translation>
     </message>
@@ -902,22 +902,22 @@ Save in the format “%2”?
         <translation>What shall be done with it?</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-113"/>
+        <location filename="../../app/commands.cpp" line="-149"/>
         <source>Экспорт в BMP-файл</source>
         <translation>Export to a BMP file</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Экспорт в P&amp;DF...</source>
         <translation>Export to P&amp;DF...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Экспорт в PDF</source>
         <translation>Export to PDF</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+89"/>
         <source>Язык</source>
         <translation>Language</translation>
     </message>
@@ -927,7 +927,7 @@ Save in the format “%2”?
         <translation>The window&apos;s language</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Язык окна по настройкам системы</source>
         <translation>The window&apos;s language as the system has it</translation>
     </message>
@@ -1006,7 +1006,7 @@ The window&apos;s language changes at the next start.</source>
         <translation>Show Differences</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-74"/>
+        <location filename="../../app/commands.cpp" line="-91"/>
         <location filename="../../dialogs/check_result_dlg.cpp" line="+7"/>
         <location filename="../../dialogs/fix_list_dlg.cpp" line="+17"/>
         <source>Предложить исправления</source>
@@ -1038,7 +1038,7 @@ The window&apos;s language changes at the next start.</source>
         <translation>Row %1, column %2: %3</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-10"/>
+        <location filename="../../app/commands.cpp" line="-15"/>
         <source>Решить &amp;логикой строк	Shift+F5</source>
         <translation>Solve by Line Lo&amp;gic	Shift+F5</translation>
     </message>
@@ -1048,7 +1048,7 @@ The window&apos;s language changes at the next start.</source>
         <translation>Solve the crossword by complete line logic</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Решить логикой строк</source>
         <translation>Solve by Line Logic</translation>
     </message>
@@ -1063,7 +1063,7 @@ The window&apos;s language changes at the next start.</source>
         <translation>Solve the one row or column where line logic finds most cells</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Подсказка</source>
         <translation>Hint</translation>
     </message>
@@ -1078,7 +1078,7 @@ The window&apos;s language changes at the next start.</source>
         <translation>Check whether the solution is unique and how hard the crossword is</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Проверить кроссворд</source>
         <translation>Check Crossword</translation>
     </message>
