@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace celvo {
 
@@ -16,10 +17,19 @@ constexpr std::size_t MAX_CACHE_SLOTS = std::size_t(1) << 16;
 constexpr std::size_t BIT_CACHE_SLOTS = std::size_t(1) << 14;
 constexpr int SOLVES_BEFORE_CACHES = 2000;
 
+// Four cells a step: the multiplications form one chain, so fewer steps make a shorter one; the
+// fold after each carries the high cells' bits down to the bits that pick a slot.
 std::uint64_t HashLine(int line, std::span<const CellMask> cells) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull * std::uint64_t(line + 1);
-    for (const CellMask cell : cells)
-        h = (h ^ cell) * 0x100000001B3ull;
+    std::size_t i = 0;
+    for (; i + 4 <= cells.size(); i += 4) {
+        std::uint64_t four;
+        std::memcpy(&four, cells.data() + i, sizeof four);
+        h = (h ^ four) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+    }
+    for (; i < cells.size(); ++i)
+        h = (h ^ cells[i]) * 0x100000001B3ull;
     h ^= h >> 29;
     return h | 1; // never 0, the mark of an empty slot
 }
@@ -42,11 +52,13 @@ CSearchGrid::CSearchGrid(const CCrossword& crossword, bool cacheLines, bool bitL
     m_rowBits = bitLines && m_nCols <= MAX_BIT_LINE;
     m_colBits = bitLines && m_nRows <= MAX_BIT_LINE;
     m_lineBits.assign(std::size_t(lines) * 16, 0);
-    m_cellLines.resize(cells);
+    m_cellRow.resize(cells);
+    m_cellCol.resize(cells);
     for (int cell = 0; cell < cells; ++cell) {
-        m_cellLines[cell] = (std::uint64_t(1) << (cell / m_nCols % 64)) |
-                            (std::uint64_t(1) << ((m_nRows + cell % m_nCols) % 64));
+        m_cellRow[cell] = std::uint8_t(cell / m_nCols);
+        m_cellCol[cell] = std::uint8_t(cell % m_nCols);
     }
+    m_lineStamps.assign(std::size_t(lines), 0);
     for (int r = 0; r < m_nRows; ++r) {
         for (int c = 0; c < m_nCols; ++c)
             SetMask(r * m_nCols + c, MaskOfCell(crossword.m_cells[r][c], crossword.m_nColors));
@@ -135,8 +147,8 @@ void CSearchGrid::SetMask(int cell, CellMask mask) {
     m_masks[cell] = mask;
     if (m_stamping) {
         ++m_clock;
-        for (std::uint64_t lines = m_cellLines[cell]; lines != 0; lines &= lines - 1)
-            m_lineStamps[std::countr_zero(lines)] = m_clock;
+        m_lineStamps[m_cellRow[cell]] = m_clock;
+        m_lineStamps[m_nRows + m_cellCol[cell]] = m_clock;
     }
     const std::uint64_t bit = std::uint64_t(1) << (cell & 63);
     std::uint64_t& word = m_undetermined[cell >> 6];
@@ -298,10 +310,12 @@ int CSearchGrid::NextUndetermined(int start) const {
     return word * 64 + std::countr_zero(bits);
 }
 
-bool CSearchGrid::LinesChangedSince(std::uint64_t signature, std::uint64_t time) const {
-    for (; signature != 0; signature &= signature - 1) {
-        if (m_lineStamps[std::countr_zero(signature)] > time)
-            return true;
+bool CSearchGrid::LinesChangedSince(const std::uint64_t* lines, std::uint64_t time) const {
+    for (int word = 0; word < LineWords(); ++word) {
+        for (std::uint64_t bits = lines[word]; bits != 0; bits &= bits - 1) {
+            if (m_lineStamps[std::size_t(word) * 64 + std::countr_zero(bits)] > time)
+                return true;
+        }
     }
     return false;
 }
