@@ -85,7 +85,7 @@ std::unique_ptr<CCrossword> LoadPictureOrReport(const std::string& path, CliStre
     return std::move(puzzle.crossword);
 }
 
-bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io) {
+bool SaveOrReport(const CCrossword& crossword, const std::string& path, CliStreams io) {
     Notice error;
     if (WriteCrosswordFile(crossword, path, &error))
         return true;

@@ -41,7 +41,7 @@ std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStre
 std::unique_ptr<CCrossword> LoadPictureOrReport(const std::string& path, CliStreams io);
 
 // Saves a crossword file; on failure prints the message the window would show on `err`.
-bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io);
+bool SaveOrReport(const CCrossword& crossword, const std::string& path, CliStreams io);
 
 // "celvo-cli: " and `text` as a line on `err`, the one form of every message there. A text of
 // several lines keeps its line breaks.
