@@ -44,16 +44,17 @@ namespace {
 
 using Entries = std::vector<MenuEntry>;
 
-const Entries EDITOR_LAYOUT = {Item(CommandId::EditFinishEditing), Item(CommandId::EditCalcNumbers),
-                               Item(CommandId::EditClear), Item(CommandId::EditChangeSize),
-                               Item(CommandId::EditPalette)};
-const Entries SOLVING_LAYOUT = {Item(CommandId::EditStartEditing),
-                                Item(CommandId::EditClear),
-                                Item(CommandId::EditChangeSize),
-                                Item(CommandId::EditPalette),
+const Entries EDITOR_LAYOUT = {MenuItem(CommandId::EditFinishEditing),
+                               MenuItem(CommandId::EditCalcNumbers), MenuItem(CommandId::EditClear),
+                               MenuItem(CommandId::EditChangeSize),
+                               MenuItem(CommandId::EditPalette)};
+const Entries SOLVING_LAYOUT = {MenuItem(CommandId::EditStartEditing),
+                                MenuItem(CommandId::EditClear),
+                                MenuItem(CommandId::EditChangeSize),
+                                MenuItem(CommandId::EditPalette),
                                 SEPARATOR,
-                                Item(CommandId::EditSolve),
-                                Item(CommandId::EditFindAll)};
+                                MenuItem(CommandId::EditSolve),
+                                MenuItem(CommandId::EditFindAll)};
 const QString WRONG_FORMAT = QStringLiteral("Неверный формат файла");
 
 // The menu's own items, as listed in `original`: commands added later come after them, past a
@@ -183,13 +184,14 @@ private slots:
         QCOMPARE(w.Title(), QStringLiteral("Безымянный - Celvo"));
         QCOMPARE(BarMenus(w.Frame()),
                  (std::vector<MenuId>{MenuId::File, MenuId::View, MenuId::Help}));
-        QCOMPARE(MenuEntries(w.Frame(), MenuId::File, true),
-                 (Entries{Item(CommandId::FileNew), Item(CommandId::FileOpen),
-                          Greyed(CommandId::FileSave), Greyed(CommandId::FileSaveAs), SEPARATOR,
-                          Item(CommandId::FileImport), Greyed(CommandId::FileExport), SEPARATOR,
-                          Greyed(RecentFileCommand(0)), SEPARATOR, Item(CommandId::AppExit),
-                          SEPARATOR, Item(CommandId::FileImportImage), Greyed(CommandId::FilePrint),
-                          Greyed(CommandId::FileExportPdf)}));
+        QCOMPARE(
+            MenuEntries(w.Frame(), MenuId::File, true),
+            (Entries{MenuItem(CommandId::FileNew), MenuItem(CommandId::FileOpen),
+                     GreyedItem(CommandId::FileSave), GreyedItem(CommandId::FileSaveAs), SEPARATOR,
+                     MenuItem(CommandId::FileImport), GreyedItem(CommandId::FileExport), SEPARATOR,
+                     GreyedItem(RecentFileCommand(0)), SEPARATOR, MenuItem(CommandId::AppExit),
+                     SEPARATOR, MenuItem(CommandId::FileImportImage),
+                     GreyedItem(CommandId::FilePrint), GreyedItem(CommandId::FileExportPdf)}));
         // Each menu and item shows its row's text (the table's own test has the words).
         const std::vector<MenuId> menus = BarMenus(w.Frame());
         for (std::size_t i = 0; i < menus.size(); ++i) {
@@ -200,10 +202,11 @@ private slots:
         for (const Command& row : WindowCommands())
             QCOMPARE(w.Frame().Action(row.id)->text(),
                      QString::fromUtf8(row.text.data(), qsizetype(row.text.size())));
-        const Entries bareView{Item(CommandId::ViewSettings), Item(CommandId::ViewStatusBar)};
+        const Entries bareView{MenuItem(CommandId::ViewSettings),
+                               MenuItem(CommandId::ViewStatusBar)};
         QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::View), bareView), bareView);
         QCOMPARE(MenuEntries(w.Frame(), MenuId::Help),
-                 (Entries{Item(CommandId::Help), Item(CommandId::AppAbout)}));
+                 (Entries{MenuItem(CommandId::Help), MenuItem(CommandId::AppAbout)}));
         QVERIFY(w.Frame().ColorToolBar()->isHidden());
         QCOMPARE(w.Frame().Action(CommandId::FileSave)->statusTip(),
                  QStringLiteral("Сохранить текущий документ"));
@@ -244,16 +247,17 @@ private slots:
         QCOMPARE(BarMenus(w.Frame()),
                  (std::vector<MenuId>{MenuId::File, MenuId::Edit, MenuId::View, MenuId::Help}));
         QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), EDITOR_LAYOUT), EDITOR_LAYOUT);
-        const Entries fullView{Item(CommandId::ViewSettings), Item(CommandId::ViewToolbar),
-                               Item(CommandId::ViewStatusBar)};
+        const Entries fullView{MenuItem(CommandId::ViewSettings), MenuItem(CommandId::ViewToolbar),
+                               MenuItem(CommandId::ViewStatusBar)};
         QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::View), fullView), fullView);
-        QCOMPARE(MenuEntries(w.Frame(), MenuId::File, true),
-                 (Entries{Item(CommandId::FileNew), Item(CommandId::FileOpen),
-                          Item(CommandId::FileSave), Item(CommandId::FileSaveAs), SEPARATOR,
-                          Item(CommandId::FileImport), Item(CommandId::FileExport), SEPARATOR,
-                          Greyed(RecentFileCommand(0)), SEPARATOR, Item(CommandId::AppExit),
-                          SEPARATOR, Item(CommandId::FileImportImage), Item(CommandId::FilePrint),
-                          Item(CommandId::FileExportPdf)}));
+        QCOMPARE(
+            MenuEntries(w.Frame(), MenuId::File, true),
+            (Entries{MenuItem(CommandId::FileNew), MenuItem(CommandId::FileOpen),
+                     MenuItem(CommandId::FileSave), MenuItem(CommandId::FileSaveAs), SEPARATOR,
+                     MenuItem(CommandId::FileImport), MenuItem(CommandId::FileExport), SEPARATOR,
+                     GreyedItem(RecentFileCommand(0)), SEPARATOR, MenuItem(CommandId::AppExit),
+                     SEPARATOR, MenuItem(CommandId::FileImportImage),
+                     MenuItem(CommandId::FilePrint), MenuItem(CommandId::FileExportPdf)}));
         QVERIFY(!w.Frame().ColorToolBar()->isHidden());
         QCOMPARE(w.Frame().ColorButtonCount(), 2);
         QVERIFY(w.Frame().Action(ColorCommand(1))->isChecked());
@@ -312,7 +316,7 @@ private slots:
                  SOLVING_LAYOUT);
         QCOMPARE(w.Frame().ColorButtonCount(), 3);
         QCOMPARE(w.settings.RecentFiles(), Paths({path}));
-        QCOMPARE(MenuEntries(w.Frame(), MenuId::File)[8], Item(RecentFileCommand(0)));
+        QCOMPARE(MenuEntries(w.Frame(), MenuId::File)[8], MenuItem(RecentFileCommand(0)));
         QCOMPARE(RecentTexts(w.Frame(), 1), QStringList{"&1 valid.nmg"});
         QVERIFY(w.prompter.messages.empty());
 
@@ -701,7 +705,7 @@ private slots:
         const std::string second = WriteValid(dir, "second.nmg");
         QVERIFY(w.Open(first));
         QVERIFY(w.Open(second));
-        QCOMPARE(MenuEntries(w.Frame(), MenuId::File)[9], Item(RecentFileCommand(1)));
+        QCOMPARE(MenuEntries(w.Frame(), MenuId::File)[9], MenuItem(RecentFileCommand(1)));
         QCOMPARE(RecentTexts(w.Frame(), 2), (QStringList{"&1 second.nmg", "&2 first.nmg"}));
         w.Trigger(RecentFileCommand(1));
         QCOMPARE(w.Title(), QStringLiteral("first.nmg - Celvo"));

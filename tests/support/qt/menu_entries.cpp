@@ -116,7 +116,7 @@ std::vector<MenuEntry> MenuEntries(CMainFrame& frame, MenuId id, bool withStates
 std::vector<MenuEntry> LayoutEntries(MenuId menu, BarLayout layout) {
     std::vector<MenuEntry> entries;
     for (const Command* command : MenuItems(WindowCommands(), menu, layout))
-        entries.push_back(command ? Item(command->id) : SEPARATOR);
+        entries.push_back(command ? MenuItem(command->id) : SEPARATOR);
     return entries;
 }
 

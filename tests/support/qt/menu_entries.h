@@ -22,10 +22,10 @@ struct MenuEntry {
 };
 
 inline constexpr MenuEntry SEPARATOR{std::nullopt, true, false};
-constexpr MenuEntry Item(CommandId id) {
+constexpr MenuEntry MenuItem(CommandId id) {
     return {id, false, false};
 }
-constexpr MenuEntry Greyed(CommandId id) {
+constexpr MenuEntry GreyedItem(CommandId id) {
     return {id, false, true};
 }
 
