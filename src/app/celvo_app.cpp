@@ -68,6 +68,7 @@ void CCelvoApp::OnSettings() {
     // The dialog has stored the options on OK; they take effect at once.
     if (m_prompter.RunDialog(dialog) == QDialog::Accepted) {
         m_options = dialog.Options();
+        m_player = dialog.Comforts();
         m_pMainFrame->View()->InvalidateAll();
     }
     m_pDoc->PlaceCaret();

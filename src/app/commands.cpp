@@ -243,6 +243,15 @@ constexpr Command COMMANDS[] = {
      "Ctrl+Shift+Z; Ctrl+Y", QT_TRANSLATE_NOOP("Celvo", "Повторить отменённое действие"),
      QT_TRANSLATE_NOOP("Celvo", "Повторить"), Edit, IN_CROSSWORD, 2, 0, Redo, RedoAvailable,
      nullptr},
+    // The solver's comforts, after the menu's own items.
+    {CommandId::EditCheckProgress, QT_TRANSLATE_NOOP("Celvo", "Проверить р&ешение"), "",
+     QT_TRANSLATE_NOOP("Celvo", "Найти ошибки среди закрашенных и зачёркнутых клеток"),
+     QT_TRANSLATE_NOOP("Celvo", "Проверить решение"), Edit, IN_SOLVING, 3, 0,
+     On<&CPlayerCommands::OnCheckProgress>, Always, nullptr},
+    {CommandId::EditMakeUnique, QT_TRANSLATE_NOOP("Celvo", "Сдел&ать однозначным"), "",
+     QT_TRANSLATE_NOOP("Celvo", "Менять рисунок, пока решение кроссворда не станет единственным"),
+     QT_TRANSLATE_NOOP("Celvo", "Сделать однозначным"), Edit, IN_EDITOR, 3, 0,
+     On<&CPlayerCommands::OnMakeUnique>, Always, nullptr},
 
     {CommandId::ViewSettings, QT_TRANSLATE_NOOP("Celvo", "&Настройки..."), "",
      QT_TRANSLATE_NOOP("Celvo", "Дополнительные настройки программы"),

@@ -85,11 +85,7 @@ void CAuthorCommands::OnHint() {
 }
 
 bool CAuthorCommands::RunInBackground(const std::function<void(CStopSignal&)>& work) {
-    CBackgroundJob job(m_frame.Window());
-    m_doc.SetRunningWork([&job] { job.Cancel(); });
-    const bool finished = job.Run(work);
-    m_doc.SetRunningWork({});
-    return finished;
+    return RunDocumentJob(m_doc, m_frame.Window(), work);
 }
 
 void CAuthorCommands::OnCheckCrossword() {

@@ -3,6 +3,7 @@
 #include "commands/search_hand_over.h"
 #include "commands/search_runner.h"
 #include "dialogs/search_progress_dlg.h"
+#include "doc/celvo_doc.h"
 
 #include <chrono>
 #include <future>
@@ -67,6 +68,14 @@ void CBackgroundJob::Cancel() {
         return;
     m_pStop->Stop();
     m_endProgress();
+}
+
+bool RunDocumentJob(CCelvoDoc& doc, QWidget* parent, const CBackgroundJob::Work& work) {
+    CBackgroundJob job(parent);
+    doc.SetRunningWork([&job] { job.Cancel(); });
+    const bool finished = job.Run(work);
+    doc.SetRunningWork({});
+    return finished;
 }
 
 } // namespace celvo

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace celvo {
 
+class CCelvoDoc;
+
 // Runs a long piece of the author's check (a rating, the fix suggestions) on a worker thread at
 // lower priority, while the window's thread sits in the progress dialog of the all-solutions
 // search with its "Остановить" button. The work gets a stop signal that the button (or Cancel,
@@ -36,5 +38,9 @@ private:
     std::function<void()> m_endProgress;
     bool m_running = false;
 };
+
+// Runs `work` as a job of `doc`: the document can stop it (a window that closes) while it runs.
+// False when it was stopped.
+bool RunDocumentJob(CCelvoDoc& doc, QWidget* parent, const CBackgroundJob::Work& work);
 
 } // namespace celvo

@@ -3,6 +3,7 @@
 #include "commands/author_commands.h"
 #include "commands/exchange_commands.h"
 #include "commands/file_commands.h"
+#include "commands/player_commands.h"
 #include "commands/print_commands.h"
 #include "commands/search_commands.h"
 
@@ -13,7 +14,7 @@ namespace celvo {
 struct CCommandGroups {
     CCommandGroups(CCelvoDoc& doc, IDocFrame& frame, AppState& app)
         : file(doc, frame, app), author(doc, frame, app), exchange(doc, frame, app),
-          print(doc, frame, app), search(doc, frame, app) {}
+          print(doc, frame, app), search(doc, frame, app), player(doc, frame, app) {}
 
     template <typename Group> Group& Get();
 
@@ -22,6 +23,7 @@ struct CCommandGroups {
     CExchangeCommands exchange;
     CPrintCommands print;
     CSearchCommands search;
+    CPlayerCommands player;
 };
 
 template <> inline CFileCommands& CCommandGroups::Get() {
@@ -38,6 +40,9 @@ template <> inline CPrintCommands& CCommandGroups::Get() {
 }
 template <> inline CSearchCommands& CCommandGroups::Get() {
     return search;
+}
+template <> inline CPlayerCommands& CCommandGroups::Get() {
+    return player;
 }
 
 } // namespace celvo

@@ -28,6 +28,8 @@ CSettingsDlg::CSettingsDlg(const AppOptions& options, ISettingsStore& store, QWi
     m_drawLines = new QCheckBox(Celvo::tr("Рисовать линиями, а не прямоугольниками"), this);
     m_fillAtOnce = new QCheckBox(Celvo::tr("Закрашивать сразу"), this);
     m_fitWindow = new QCheckBox(Celvo::tr("Менять размер окна при открытии файла"), this);
+    m_crossOutFinished = new QCheckBox(Celvo::tr("Зачёркивать выполненные числа"), this);
+    m_drawAlongLine = new QCheckBox(Celvo::tr("Рисовать по линии"), this);
 
     m_ok = MakeOkButton(this);
     m_cancel = MakeCancelButton(this);
@@ -47,7 +49,9 @@ CSettingsDlg::CSettingsDlg(const AppOptions& options, ISettingsStore& store, QWi
     layout->addWidget(strikeGroup, 0, 0);
     layout->addLayout(strokeLayout, 0, 1);
     layout->addWidget(m_fitWindow, 1, 0, 1, 2);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->addWidget(m_crossOutFinished, 2, 0, 1, 2);
+    layout->addWidget(m_drawAlongLine, 3, 0, 1, 2);
+    layout->addLayout(buttons, 4, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The order of the controls as the keyboard visits them.
@@ -57,12 +61,17 @@ CSettingsDlg::CSettingsDlg(const AppOptions& options, ISettingsStore& store, QWi
     setTabOrder(m_ok, m_cancel);
     setTabOrder(m_cancel, m_fillAtOnce);
     setTabOrder(m_fillAtOnce, m_fitWindow);
+    setTabOrder(m_fitWindow, m_crossOutFinished);
+    setTabOrder(m_crossOutFinished, m_drawAlongLine);
 
     (options.thinStrike ? m_thinStrike : m_thickStrike)->setChecked(true);
     m_drawLines->setChecked(options.drawLines != 0);
     m_fillAtOnce->setChecked(options.drawLines != 0 || options.fillAtOnce != 0);
     m_fillAtOnce->setEnabled(options.drawLines == 0);
     m_fitWindow->setChecked(options.fitWindowOnOpen != 0);
+    const PlayerOptions comforts = ReadPlayerOptions(store);
+    m_crossOutFinished->setChecked(comforts.crossOutFinished);
+    m_drawAlongLine->setChecked(comforts.drawAlongLine);
     m_thinStrike->setFocus();
 
     connect(m_drawLines, &QCheckBox::clicked, this, &CSettingsDlg::OnDrawLinesClicked);
@@ -79,6 +88,13 @@ AppOptions CSettingsDlg::Options() const {
     return options;
 }
 
+PlayerOptions CSettingsDlg::Comforts() const {
+    PlayerOptions comforts;
+    comforts.crossOutFinished = m_crossOutFinished->isChecked();
+    comforts.drawAlongLine = m_drawAlongLine->isChecked();
+    return comforts;
+}
+
 std::optional<AppOptions> CSettingsDlg::Run(const AppOptions& current, ISettingsStore& store,
                                             QWidget* parent) {
     CSettingsDlg dialog(current, store, parent);
@@ -89,6 +105,10 @@ std::optional<AppOptions> CSettingsDlg::Run(const AppOptions& current, ISettings
 
 void CSettingsDlg::accept() {
     WriteOptions(m_store, Options());
+    // Stored only once they differ from what is stored, so a settings file that never had
+    // them keeps to the values it knows.
+    if (Comforts() != ReadPlayerOptions(m_store))
+        WritePlayerOptions(m_store, Comforts());
     QDialog::accept();
 }
 

@@ -14,8 +14,9 @@ namespace celvo {
 
 class ISettingsStore;
 
-// "Настройки": the four display and editing options. OK stores them as "Options" (4 bytes, 0 or
-// 1 each) and ends the dialog accepted; Cancel, Esc and the close box store nothing.
+// "Настройки": the four display and editing options and the solver's comforts. OK stores the
+// four as "Options" (4 bytes, 0 or 1 each), the comforts as values of their own, and ends the
+// dialog accepted; Cancel, Esc and the close box store nothing.
 //
 // "Закрашивать сразу" is always on while "Рисовать линиями, а не прямоугольниками" is: it shows
 // checked and disabled, and comes back enabled (still checked) when lines are turned off.
@@ -28,6 +29,9 @@ public:
 
     // The options as the controls show them now.
     AppOptions Options() const;
+    // The solver's comforts as the controls show them; the dialog reads and, on OK, stores them
+    // itself, as values of their own.
+    PlayerOptions Comforts() const;
 
     // Runs the dialog modally over `parent`. On OK: the accepted options, already stored; the
     // caller puts them into effect and redraws. nullopt when cancelled.
@@ -47,6 +51,8 @@ private:
     QCheckBox* m_drawLines;
     QCheckBox* m_fillAtOnce;
     QCheckBox* m_fitWindow;
+    QCheckBox* m_crossOutFinished;
+    QCheckBox* m_drawAlongLine;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

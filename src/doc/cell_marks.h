@@ -14,6 +14,9 @@ namespace celvo {
 struct CellMarks {
     std::vector<QPoint> cells; // x the column, y the row
     std::vector<std::uint8_t> shownCells;
+    // The cells are mistakes (the progress check's): outlined in red rather than the view's
+    // own mark colour.
+    bool wrong = false;
 };
 
 } // namespace celvo

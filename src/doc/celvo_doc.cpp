@@ -478,6 +478,11 @@ void CCelvoDoc::MarkCells(const CellMarks& marks) {
     emit cellsMarked(marks);
 }
 
+void CCelvoDoc::ChangeClueMarks(const std::function<bool(CCrossword&)>& change) {
+    if (m_pCrossword && change(*m_pCrossword))
+        emit cluesChanged(ClueChange::Entries);
+}
+
 void CCelvoDoc::CancelSearch() {
     // A copy: the command that runs the work clears it as the work ends.
     if (const std::function<void()> cancel = m_cancelRunning)

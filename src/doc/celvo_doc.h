@@ -139,6 +139,9 @@ public:
     void ChangeCells(const std::function<void(CCrossword&)>& change, const QRect& cells = {});
     // Cells for the view to outline (see cellsMarked).
     void MarkCells(const CellMarks& marks);
+    // Crosses out or restores clue numbers (never changes one) in `change`, which says whether
+    // a mark changed; the clues are then repainted. Like the view's edits, it takes no step.
+    void ChangeClueMarks(const std::function<bool(CCrossword&)>& change);
 
     // --- commands that ask no more than a question ---
     void OnStartEditing();

@@ -35,4 +35,13 @@ struct AppOptions {
     }
 };
 
+// The solver's comforts, each stored as a value of its own beside "Options" (one byte, 0 or 1),
+// so the four bytes above keep their layout. Both off by default: they change what a stroke does.
+struct PlayerOptions {
+    bool crossOutFinished = false; // numbers the cells have placed are crossed out after a stroke
+    bool drawAlongLine = false;    // a drag stays in the row or column it first moved along
+
+    bool operator==(const PlayerOptions&) const = default;
+};
+
 } // namespace celvo

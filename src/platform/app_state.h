@@ -12,12 +12,14 @@ namespace celvo {
 // CCelvoApp is the one owner; the others hold a reference, so there is no global.
 struct AppState {
     AppState(IPrompter& prompter, ISettingsStore& settings)
-        : m_prompter(prompter), m_settings(settings), m_options(ReadOptions(settings)) {}
+        : m_prompter(prompter), m_settings(settings), m_options(ReadOptions(settings)),
+          m_player(ReadPlayerOptions(settings)) {}
 
     IPrompter& m_prompter;
     ISettingsStore& m_settings;
 
     AppOptions m_options;
+    PlayerOptions m_player;
     // A crossword has been set up since start: the full menu is installed, the toolbar shown.
     bool m_bCrosswordReady = false;
     // The drawing colour, a palette index 0..15.

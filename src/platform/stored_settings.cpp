@@ -67,6 +67,19 @@ void WritePinClues(ISettingsStore& store, bool pin) {
     WriteByte(store, stored_settings::PIN_CLUES_KEY, pin ? 1 : 0);
 }
 
+PlayerOptions ReadPlayerOptions(const ISettingsStore& store) {
+    PlayerOptions options;
+    options.crossOutFinished =
+        ReadByte(store, stored_settings::CROSS_OUT_FINISHED_KEY).value_or(0) != 0;
+    options.drawAlongLine = ReadByte(store, stored_settings::DRAW_ALONG_LINE_KEY).value_or(0) != 0;
+    return options;
+}
+
+void WritePlayerOptions(ISettingsStore& store, const PlayerOptions& options) {
+    WriteByte(store, stored_settings::CROSS_OUT_FINISHED_KEY, options.crossOutFinished ? 1 : 0);
+    WriteByte(store, stored_settings::DRAW_ALONG_LINE_KEY, options.drawAlongLine ? 1 : 0);
+}
+
 LanguageChoice ReadLanguageChoice(const ISettingsStore& store) {
     return LanguageChoiceFromByte(ReadByte(store, stored_settings::LANGUAGE_KEY).value_or(0));
 }

@@ -35,6 +35,9 @@ inline constexpr const char* DEFAULT_PALETTE_KEY = "DefColors";
 inline constexpr const char* ZOOM_KEY = "Zoom";
 inline constexpr const char* PIN_CLUES_KEY = "PinClues";
 inline constexpr const char* LANGUAGE_KEY = "Language";
+// The solver's comforts (PlayerOptions), one byte each.
+inline constexpr const char* CROSS_OUT_FINISHED_KEY = "CrossOutFinished";
+inline constexpr const char* DRAW_ALONG_LINE_KEY = "DrawAlongLine";
 
 } // namespace stored_settings
 
@@ -54,6 +57,9 @@ void WriteZoom(ISettingsStore& store, int zoom);
 // Pinned clues ("PinClues"); off when nothing is stored.
 bool ReadPinClues(const ISettingsStore& store);
 void WritePinClues(ISettingsStore& store, bool pin);
+// The solver's comforts; off when nothing is stored.
+PlayerOptions ReadPlayerOptions(const ISettingsStore& store);
+void WritePlayerOptions(ISettingsStore& store, const PlayerOptions& options);
 // View > Language ("Language"); System when nothing or something unknown is stored.
 LanguageChoice ReadLanguageChoice(const ISettingsStore& store);
 void WriteLanguageChoice(ISettingsStore& store, LanguageChoice choice);

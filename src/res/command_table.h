@@ -54,6 +54,8 @@ enum class CommandId : std::uint8_t {
     LanguageRussian,
     LanguageEnglish,
     LanguageSystem,
+    EditCheckProgress,
+    EditMakeUnique,
     Count
 };
 

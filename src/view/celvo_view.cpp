@@ -116,6 +116,10 @@ QColor CCelvoView::MarkColor() {
     return QColor(255, 0, 170);
 }
 
+QColor CCelvoView::WrongMarkColor() {
+    return QColor(230, 0, 0);
+}
+
 void CCelvoView::PaintMarks(QPainter& painter) const {
     const CCrossword* crossword = m_doc.Crossword();
     if (!crossword || m_marks.cells.empty())
@@ -128,12 +132,13 @@ void CCelvoView::PaintMarks(QPainter& painter) const {
         painter.fillRect(QRect(left + size - 1, top, 1, size), colour);
     };
     const CrosswordLayout layout(*crossword);
+    const QColor colour = m_marks.wrong ? WrongMarkColor() : MarkColor();
     for (const QPoint& cell : m_marks.cells) {
         const auto pos = layout.GetItemPos(Item::Cell(cell.x(), cell.y()));
         if (!pos)
             continue;
         // Inside the cell's box: the mark colour, then white, so it shows on every colour.
-        ring(pos->x + 1, pos->y + 1, 9, MarkColor());
+        ring(pos->x + 1, pos->y + 1, 9, colour);
         ring(pos->x + 2, pos->y + 2, 7, Qt::white);
     }
 }
@@ -479,7 +484,25 @@ QString CCelvoView::StrokeStepName() const {
     return m_input.IsMarking() ? Celvo::tr("крестики") : Celvo::tr("стирание");
 }
 
+void CCelvoView::FollowPlacedNumbers() {
+    const CCrossword* crossword = m_doc.Crossword();
+    if (!m_input.IsGridStrokeInProgress()) {
+        if (m_placedBeforeStroke && crossword && !m_doc.IsEditMode()) {
+            const PlacedNumbers after = FindPlacedNumbers(*crossword);
+            m_doc.ChangeClueMarks([&](CCrossword& grid) {
+                return CrossOutPlacedNumbers(grid, *m_placedBeforeStroke, after);
+            });
+        }
+        m_placedBeforeStroke.reset();
+        return;
+    }
+    if (!m_placedBeforeStroke && crossword && !m_doc.IsEditMode() &&
+        m_app.m_player.crossOutFinished)
+        m_placedBeforeStroke = FindPlacedNumbers(*crossword);
+}
+
 void CCelvoView::DropStroke() {
+    m_placedBeforeStroke.reset();
     const bool clueStroke = m_input.IsStrokeInProgress() && !m_input.IsGridStrokeInProgress();
     const QString step = StrokeStepName();
     m_input.DropStroke();
@@ -524,6 +547,7 @@ void CCelvoView::mousePressEvent(QMouseEvent* event) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
+    FollowPlacedNumbers();
     ShowPointerInfo(event->position());
     event->accept();
 }
@@ -534,7 +558,8 @@ void CCelvoView::mouseReleaseEvent(QMouseEvent* event) {
         m_input.OnLButtonUp();
     else if (event->button() == Qt::RightButton)
         m_input.OnRButtonUp();
-    // One press to its release is one step.
+    FollowPlacedNumbers();
+    // One press to its release is one step, with the numbers it crossed out.
     if (!step.isEmpty() && !m_input.IsStrokeInProgress())
         m_doc.EndStep(step);
     ShowPointerInfo(event->position());
@@ -666,6 +691,10 @@ std::uint8_t CCelvoView::CurrentColor() const {
 
 bool CCelvoView::DrawLines() const {
     return m_app.m_options.drawLines != 0;
+}
+
+bool CCelvoView::DrawAlongLine() const {
+    return m_app.m_player.drawAlongLine;
 }
 
 bool CCelvoView::FillAtOnce() const {

@@ -2,6 +2,7 @@
 
 #include "doc/cell_marks.h"
 #include "platform/app_state.h"
+#include "solver/placed_numbers.h"
 #include "view/qimage_pixel_sink.h"
 #include "view/view_input.h"
 #include "view/view_mapping.h"
@@ -104,6 +105,8 @@ public:
     const CellMarks& Marks() const { return m_marks; }
     // The outline's colour, the view's own.
     static QColor MarkColor();
+    // The outline of the cells the progress check found wrong.
+    static QColor WrongMarkColor();
 signals:
     // The grid cell under the pointer ("Строка 12, столбец 7", empty off the grid) and the size
     // of the stroke in progress ("3 x 5", a line's length, empty without one).
@@ -141,6 +144,9 @@ private:
     // Repaints a rectangle of document pixels wherever the view shows it.
     void UpdateDocumentRect(const QRect& doc);
     void ShowPointerInfo(std::optional<QPointF> client);
+    // Called after a press and after a release: notes the placed numbers as a solving stroke
+    // over the cells starts, and crosses out and restores numbers as it ends.
+    void FollowPlacedNumbers();
     // The undo step's name for the stroke in progress; empty without one.
     QString StrokeStepName() const;
     void ToggleDrawLines();
@@ -170,6 +176,7 @@ private:
     void MarkModified(bool changed) override;
     std::uint8_t CurrentColor() const override;
     bool DrawLines() const override;
+    bool DrawAlongLine() const override;
     bool FillAtOnce() const override;
     bool ThinStrike() const override;
     IPixelSink& Pixels() override;
@@ -191,6 +198,9 @@ private:
     CaretItem m_caret;
     // Set while the view's own edit reaches the document: its boxes are on screen already.
     bool m_bOwnEdit = false;
+    // With "cross out finished numbers": the numbers the cells placed when the grid stroke in
+    // progress began; the stroke's end crosses out what it adds and restores what it undoes.
+    std::optional<PlacedNumbers> m_placedBeforeStroke;
     CViewInput m_input{*this};
 };
 

@@ -3,6 +3,7 @@
 #include "model/crossword_painter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -220,7 +221,19 @@ void CViewInput::OnMouseMove(int x, int y) {
     if (!IsStrokeInProgress() || crossword == nullptr)
         return;
     const Item cell = CrosswordLayout(*crossword).HitTestGrid(x, y);
-    const int column = cell.Column(), row = cell.Row();
+    int column = cell.Column(), row = cell.Row();
+    if (m_host.DrawAlongLine()) {
+        // The first move out of the starting cell chooses the line; a diagonal one goes along
+        // the row when it moved at least as far across as down.
+        if (m_axis == StrokeAxis::None && (column != m_nStartColumn || row != m_nStartRow))
+            m_axis = std::abs(column - m_nStartColumn) >= std::abs(row - m_nStartRow)
+                         ? StrokeAxis::Row
+                         : StrokeAxis::Column;
+        if (m_axis == StrokeAxis::Row)
+            row = m_nStartRow;
+        else if (m_axis == StrokeAxis::Column)
+            column = m_nStartColumn;
+    }
     if (column == m_nLastX && row == m_nLastY)
         return;
     (m_bMoveLeft ? m_nSelLeft : m_nSelRight) = column;
@@ -247,6 +260,9 @@ std::uint8_t CViewInput::StrokeValue() const {
 void CViewInput::StartCellStroke(int column, int row, std::uint8_t value) {
     m_nSelLeft = m_nSelRight = column;
     m_nSelTop = m_nSelBottom = row;
+    m_nStartColumn = column;
+    m_nStartRow = row;
+    m_axis = StrokeAxis::None;
     ShowStroke(value);
     m_bMoveLeft = false;
     m_bMoveTop = false;

@@ -38,6 +38,8 @@ public:
 
     virtual std::uint8_t CurrentColor() const = 0;
     virtual bool DrawLines() const = 0;
+    // A stroke stays in the row or column it first moved along.
+    virtual bool DrawAlongLine() const = 0;
     virtual bool FillAtOnce() const = 0;
     virtual bool ThinStrike() const = 0;
 
@@ -146,6 +148,12 @@ private:
     // The pointer holds the left (top) edge of the rectangle; the opposite edge is the anchor.
     bool m_bMoveLeft = false;
     bool m_bMoveTop = false;
+    // Where the stroke began, and the line it keeps to when DrawAlongLine is on: unset until
+    // the pointer first leaves the starting cell.
+    enum class StrokeAxis : std::uint8_t { None, Row, Column };
+    int m_nStartColumn = 0;
+    int m_nStartRow = 0;
+    StrokeAxis m_axis = StrokeAxis::None;
 
     // The buffer lists exactly m_shownRect, column by column, every cell drawn with
     // m_nShownValue; then a moving rectangle needs to draw only the cells it gains or loses.

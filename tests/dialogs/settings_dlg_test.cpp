@@ -19,6 +19,8 @@ const QString THICK = QStringLiteral("Толстая линия");
 const QString DRAW_LINES = QStringLiteral("Рисовать линиями, а не прямоугольниками");
 const QString FILL_AT_ONCE = QStringLiteral("Закрашивать сразу");
 const QString FIT_WINDOW = QStringLiteral("Менять размер окна при открытии файла");
+const QString CROSS_OUT = QStringLiteral("Зачёркивать выполненные числа");
+const QString ALONG_LINE = QStringLiteral("Рисовать по линии");
 const QString OK = QStringLiteral("OK");
 const QString CANCEL = QStringLiteral("Отмена");
 
@@ -180,6 +182,22 @@ private slots:
         QCOMPARE(store.writes, 1);
     }
 
+    // The comforts are values of their own: off until chosen, and "Options" keeps its 4 bytes.
+    void TheComfortsAreOffByDefaultAndStoredBesideTheOptions() {
+        OpenedSettings settings(Bytes({1, 0, 1, 1}));
+        QVERIFY(!settings.Control(CROSS_OUT)->isChecked());
+        QVERIFY(!settings.Control(ALONG_LINE)->isChecked());
+        settings.Click(CROSS_OUT);
+        settings.Click(OK);
+        QCOMPARE(settings.store.values.value(QStringLiteral("Options")), Bytes({1, 0, 1, 1}));
+        QCOMPARE(settings.store.values.value(QStringLiteral("CrossOutFinished")), Bytes({1}));
+        QCOMPARE(settings.store.values.value(QStringLiteral("DrawAlongLine")), Bytes({0}));
+
+        // The next dialog opens from them.
+        CSettingsDlg again(AppOptions{}, settings.store);
+        QCOMPARE(again.Comforts(), (PlayerOptions{true, false}));
+    }
+
     void TabVisitsTheControlsInTheirOrder() {
         OpenedSettings settings(Bytes({1, 0, 1, 1}));
         QStringList visited;
@@ -189,8 +207,8 @@ private slots:
                 visited << button->text();
             widget = widget->nextInFocusChain();
         } while (widget != settings.Control(THIN));
-        QCOMPARE(visited,
-                 (QStringList{THIN, THICK, DRAW_LINES, OK, CANCEL, FILL_AT_ONCE, FIT_WINDOW}));
+        QCOMPARE(visited, (QStringList{THIN, THICK, DRAW_LINES, OK, CANCEL, FILL_AT_ONCE,
+                                       FIT_WINDOW, CROSS_OUT, ALONG_LINE}));
         // Of the two radio buttons Tab stops at the selected one; the arrows move between them.
         QVERIFY(settings.Control(THIN)->focusPolicy() & Qt::TabFocus);
         QVERIFY(!(settings.Control(THICK)->focusPolicy() & Qt::TabFocus));

@@ -30,6 +30,7 @@ public:
     void HideCaret() override {}
     std::uint8_t CurrentColor() const override { return color; }
     bool DrawLines() const override { return drawLines; }
+    bool DrawAlongLine() const override { return drawAlongLine; }
     bool FillAtOnce() const override { return fillAtOnce; }
     bool ThinStrike() const override { return true; }
     IPixelSink& Pixels() override { return picture; }
@@ -48,6 +49,7 @@ public:
     int placeCaretCalls = 0;
     std::uint8_t color = 1;
     bool drawLines = false;
+    bool drawAlongLine = false;
     bool fillAtOnce = true;
     RgbImage picture;
     RgbImage screen;

@@ -442,6 +442,84 @@ private slots:
         QCOMPARE(h->value(), h->maximum());
     }
 
+    void DrawAlongALineKeepsADiagonalDragInItsFirstRowOrColumn_data() {
+        QTest::addColumn<bool>("alongLine");
+        QTest::addColumn<std::vector<std::string>>("grid");
+        QTest::newRow("on: the row it first moved along")
+            << true << std::vector<std::string>{".....", ".111.", ".....", ".....", "....."};
+        QTest::newRow("off: the rectangle")
+            << false << std::vector<std::string>{".....", ".111.", ".111.", ".111.", "....."};
+    }
+    void DrawAlongALineKeepsADiagonalDragInItsFirstRowOrColumn() {
+        QFETCH(bool, alongLine);
+        QFETCH(std::vector<std::string>, grid);
+        EditWindow window(Bytes({1, 0, 1, 1}));
+        window.app->m_player.drawAlongLine = alongLine;
+        auto cw = MakeBlank(5, 5, 0, 0, 3);
+        window.Open(*cw);
+        window.DragCells({{1, 1}, {2, 1}, {3, 2}, {3, 3}});
+        QCOMPARE(window.Grid(), grid);
+        QVERIFY(window.ShowsStoredValues());
+
+        // A drag that first goes down keeps to its column, wherever it wanders after.
+        if (alongLine) {
+            window.DragCells({{0, 0}, {0, 1}, {2, 2}, {4, 3}});
+            QCOMPARE(window.Grid(),
+                     (std::vector<std::string>{"1....", "1111.", "1....", "1....", "....."}));
+        }
+    }
+
+    void FinishedNumbersAreCrossedOutWithTheStrokeAndRestoredWithItsUndo() {
+        // Row 0's 3 is placed once the row is full; the columns' 1s stay open above open cells.
+        const std::vector<std::string> picture{"111", "...", "1.."};
+        auto crossedRowSlots = [](const CCrossword& cw, int row) {
+            std::vector<int> marked;
+            for (int slot = 0; slot < cw.m_nLeftDepth; ++slot)
+                if (cw.m_rowClues[row][slot].count & CLUE_CROSSED)
+                    marked.push_back(slot);
+            return marked;
+        };
+        auto anyColumnCrossed = [](const CCrossword& cw) {
+            for (int column = 0; column < cw.m_nCols; ++column)
+                for (int slot = 0; slot < cw.m_nTopDepth; ++slot)
+                    if (cw.m_colClues[column][slot].count & CLUE_CROSSED)
+                        return true;
+            return false;
+        };
+        {
+            EditWindow window;
+            window.app->m_player.crossOutFinished = true;
+            auto cw = FromPicture(picture, 2, true);
+            window.Open(*cw);
+            const int last = window.Crossword().m_nLeftDepth - 1;
+            window.DragCells({{0, 0}, {2, 0}});
+            QCOMPARE(crossedRowSlots(window.Crossword(), 0), std::vector<int>{last});
+            QVERIFY(!anyColumnCrossed(window.Crossword()));
+            QVERIFY(window.ShowsStoredValues());
+            // A cross splits the block: the number is open again.
+            window.DragCells({{2, 0}}, Qt::RightButton);
+            QVERIFY(crossedRowSlots(window.Crossword(), 0).empty());
+            // Each undo takes back a stroke with the crossings it made or took away.
+            window.Frame().Action(CommandId::EditUndo)->trigger();
+            QCOMPARE(window.Grid()[0], std::string("111"));
+            QCOMPARE(crossedRowSlots(window.Crossword(), 0), std::vector<int>{last});
+            window.Frame().Action(CommandId::EditUndo)->trigger();
+            QCOMPARE(window.Grid()[0], std::string("..."));
+            QVERIFY(crossedRowSlots(window.Crossword(), 0).empty());
+            QVERIFY(!window.Doc().CanUndo());
+        }
+        {
+            // Off, as it is by default, a stroke crosses out nothing.
+            EditWindow window;
+            QVERIFY(!window.app->m_player.crossOutFinished);
+            auto cw = FromPicture(picture, 2, true);
+            window.Open(*cw);
+            window.DragCells({{0, 0}, {2, 0}});
+            QCOMPARE(window.Grid()[0], std::string("111"));
+            QVERIFY(crossedRowSlots(window.Crossword(), 0).empty());
+        }
+    }
+
     void MiddleButtonTogglesLinesAndTurningThemOnFillsAtOnce() {
         EditWindow window(Bytes({1, 0, 0, 1}));
         auto cw = SolvingFixture();

@@ -34,12 +34,12 @@
         <translation>&amp;Finish Editing</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+86"/>
         <source>&amp;Закреплять числа</source>
         <translation>&amp;Pin Clues</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-74"/>
         <source>&amp;Изменить размеры...</source>
         <translation>Change &amp;Size...</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>&amp;Import...</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+185"/>
         <source>&amp;Как в системе</source>
         <translation>As the &amp;System</translation>
     </message>
@@ -69,12 +69,12 @@
         <translation>S&amp;ettings...</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-68"/>
         <source>&amp;Начать редактирование</source>
         <translation>&amp;Start Editing</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+101"/>
         <source>&amp;О программе...</source>
         <translation>&amp;About Celvo...</translation>
     </message>
@@ -84,7 +84,7 @@
         <translation>&amp;Normal Size	Ctrl+0</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-137"/>
         <source>&amp;Открыть...	Ctrl+O</source>
         <translation>&amp;Open...	Ctrl+O</translation>
     </message>
@@ -99,7 +99,7 @@
         <translation>&amp;Print...	Ctrl+P</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+107"/>
         <source>&amp;Помощь	F1</source>
         <translation>&amp;Help	F1</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-81"/>
+        <location filename="../../app/commands.cpp" line="-90"/>
         <source>&amp;Рассчитать числа</source>
         <translation>&amp;Calculate Numbers</translation>
     </message>
@@ -119,12 +119,12 @@
         <translation>S&amp;olve Crossword	F5</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+117"/>
         <source>&amp;Русский</source>
         <translation>&amp;Русский</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-188"/>
         <source>&amp;Сохранить	Ctrl+S</source>
         <translation>&amp;Save	Ctrl+S</translation>
     </message>
@@ -149,7 +149,7 @@
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+129"/>
         <source>&amp;Язык</source>
         <translation>&amp;Language</translation>
     </message>
@@ -174,7 +174,7 @@
         <translation>This format does not keep: %1.</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-102"/>
+        <location filename="../../app/commands.cpp" line="-111"/>
         <source>В&amp;ыход</source>
         <translation>E&amp;xit</translation>
     </message>
@@ -236,12 +236,12 @@
         <translation>Home page:</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+76"/>
+        <location filename="../../app/commands.cpp" line="+85"/>
         <source>Дополнительные настройки программы</source>
         <translation>More settings of the program</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-84"/>
         <source>Завершить работу</source>
         <translation>Exit</translation>
     </message>
@@ -256,12 +256,22 @@
         <translation>Paint at once</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+77"/>
+        <location line="+2"/>
+        <source>Зачёркивать выполненные числа</source>
+        <translation>Cross out finished numbers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Рисовать по линии</source>
+        <translation>Draw along a line</translation>
+    </message>
+    <message>
+        <location filename="../../app/commands.cpp" line="+86"/>
         <source>Закреплять числа</source>
         <translation>Pin Clues</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings_dlg.cpp" line="-8"/>
+        <location filename="../../dialogs/settings_dlg.cpp" line="-11"/>
         <source>Зачёркивание чисел</source>
         <translation>Crossing out numbers</translation>
     </message>
@@ -271,7 +281,7 @@
         <translation>Searching for the crossword&apos;s solutions...</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-62"/>
+        <location filename="../../app/commands.cpp" line="-71"/>
         <source>Изменить набор цветов кроссворда</source>
         <translation>Change the colours of the crossword</translation>
     </message>
@@ -307,7 +317,7 @@
         <translation>Import a Picture</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+159"/>
         <source>Как в системе</source>
         <translation>As the System</translation>
     </message>
@@ -356,7 +366,7 @@ Save it as a Celvo crossword (.nmg)%3?</translation>
         <translation>Resize the window when a file is opened</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-47"/>
+        <location filename="../../app/commands.cpp" line="-56"/>
         <source>Найти &amp;все решения	Ctrl+F5</source>
         <translation>Find &amp;All Solutions	Ctrl+F5</translation>
     </message>
@@ -401,12 +411,12 @@ Save it as a Celvo crossword (.nmg)%3?</translation>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+39"/>
+        <location filename="../../app/commands.cpp" line="+48"/>
         <source>Настройки программы</source>
         <translation>Program Settings</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-68"/>
         <source>Начать редактирование</source>
         <translation>Start Editing</translation>
     </message>
@@ -445,7 +455,7 @@ while the other is not.</translation>
         <translation>New</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+156"/>
         <location filename="../../dialogs/about_dlg.cpp" line="-26"/>
         <source>О программе</source>
         <translation>About Celvo</translation>
@@ -471,7 +481,7 @@ while the other is not.</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-32"/>
+        <location filename="../../app/commands.cpp" line="-41"/>
         <source>От&amp;менить	Ctrl+Z</source>
         <translation>&amp;Undo	Ctrl+Z</translation>
     </message>
@@ -518,7 +528,7 @@ while the other is not.</translation>
         <translation>Clear Crossword</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+58"/>
         <source>Панель &amp;инструментов</source>
         <translation>&amp;Toolbar</translation>
     </message>
@@ -533,7 +543,7 @@ while the other is not.</translation>
         <translation>Crossword Parameters</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-64"/>
+        <location filename="../../app/commands.cpp" line="-73"/>
         <source>Перейти в режим редактирования кроссворда</source>
         <translation>Switch to editing the crossword</translation>
     </message>
@@ -568,7 +578,7 @@ while the other is not.</translation>
         <translation>Recent File</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+102"/>
         <source>Показать или спрятать панель инструментов</source>
         <translation>Show or hide the toolbar</translation>
     </message>
@@ -623,7 +633,7 @@ while the other is not.</translation>
         <translation>Program: Celvo</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-80"/>
+        <location filename="../../app/commands.cpp" line="-89"/>
         <source>Просчитать числа</source>
         <translation>Calculate Numbers</translation>
     </message>
@@ -676,7 +686,7 @@ while the other is not.</translation>
 Background: %4.</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+108"/>
+        <location filename="../../app/commands.cpp" line="+117"/>
         <source>Русский</source>
         <translation>Русский</translation>
     </message>
@@ -691,7 +701,7 @@ Background: %4.</translation>
         <translation>A free program for colour nonograms</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-187"/>
+        <location filename="../../app/commands.cpp" line="-196"/>
         <source>Созд&amp;ать	Ctrl+N</source>
         <translation>&amp;New	Ctrl+N</translation>
     </message>
@@ -759,12 +769,12 @@ Background: %4.</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../view/celvo_view.cpp" line="+463"/>
+        <location filename="../../view/celvo_view.cpp" line="+467"/>
         <source>Строка %1, столбец %2</source>
         <translation>Row %1, column %2</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+111"/>
+        <location filename="../../app/commands.cpp" line="+120"/>
         <source>Строка состояния</source>
         <translation>Status Bar</translation>
     </message>
@@ -862,7 +872,37 @@ Save in the format “%2”?
         <translation>Colour 2</translation>
     </message>
     <message>
+        <location line="-52"/>
+        <source>Проверить р&amp;ешение</source>
+        <translation>Chec&amp;k solution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Найти ошибки среди закрашенных и зачёркнутых клеток</source>
+        <translation>Find the mistakes among the painted and crossed cells</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Проверить решение</source>
+        <translation>Check solution</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Сдел&amp;ать однозначным</source>
+        <translation>Make &amp;unique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Менять рисунок, пока решение кроссворда не станет единственным</source>
+        <translation>Change the picture until the crossword has one solution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сделать однозначным</source>
+        <translation>Make unique</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Цвет №3</source>
         <translation>Colour 3</translation>
     </message>
@@ -902,7 +942,7 @@ Save in the format “%2”?
         <translation>What shall be done with it?</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-149"/>
+        <location filename="../../app/commands.cpp" line="-158"/>
         <source>Экспорт в BMP-файл</source>
         <translation>Export to a BMP file</translation>
     </message>
@@ -917,7 +957,7 @@ Save in the format “%2”?
         <translation>Export to PDF</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+98"/>
         <source>Язык</source>
         <translation>Language</translation>
     </message>
@@ -944,18 +984,18 @@ The window&apos;s language changes at the next start.</source>
         <translation>more than 16</translation>
     </message>
     <message>
-        <location filename="../../view/celvo_view.cpp" line="+127"/>
+        <location filename="../../view/celvo_view.cpp" line="+147"/>
         <source>ввод чисел</source>
         <translation>typing numbers</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-133"/>
         <source>зачёркивание чисел</source>
         <translation>crossing out numbers</translation>
     </message>
     <message>
         <location filename="../../doc/celvo_doc.cpp" line="+190"/>
-        <location filename="../../doc/doc_history.cpp" line="+63"/>
+        <location filename="../../doc/doc_history.cpp" line="+62"/>
         <location filename="../../view/main_frame.cpp" line="+48"/>
         <source>изменение</source>
         <translation>change</translation>
@@ -1006,9 +1046,9 @@ The window&apos;s language changes at the next start.</source>
         <translation>Show Differences</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-91"/>
+        <location filename="../../app/commands.cpp" line="-100"/>
         <location filename="../../dialogs/check_result_dlg.cpp" line="+7"/>
-        <location filename="../../dialogs/fix_list_dlg.cpp" line="+17"/>
+        <location filename="../../dialogs/fix_list_dlg.cpp" line="+16"/>
         <source>Предложить исправления</source>
         <translation>Suggest Fixes</translation>
     </message>
@@ -1096,6 +1136,16 @@ The window&apos;s language changes at the next start.</source>
         <location filename="../../commands/author_commands.cpp" line="+164"/>
         <source>исправление</source>
         <translation>fix</translation>
+    </message>
+    <message>
+        <location filename="../../commands/player_commands.cpp" line="+107"/>
+        <source>Применить эти изменения к рисунку?</source>
+        <translation>Apply these changes to the picture?</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>сделать однозначным</source>
+        <translation>make unique</translation>
     </message>
 </context>
 </TS>
