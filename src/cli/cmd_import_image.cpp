@@ -59,7 +59,9 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
         return 1;
     }
     if (head.length > PICTURE_MAX_FILE_BYTES) {
-        io.err << NoticeText({NoticeKind::PictureTooLarge}, io.language) << '\n';
+        Notice tooLarge{NoticeKind::PictureFileTooLarge};
+        tooLarge.number = int(PICTURE_MAX_FILE_BYTES >> 20);
+        io.err << NoticeText(tooLarge, io.language) << '\n';
         return 1;
     }
     // A 16-colour BMP keeps the exact meaning of its palette unless the user asks for a change.
@@ -70,16 +72,24 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
             return SaveOrReport(*crossword, args.Operand(1), io) ? 0 : 1;
         }
     }
-    RgbaPicture picture;
-    NoticeKind refusal = NoticeKind::None;
-    if (!DecodePicture(head.bytes, picture, refusal)) {
-        io.err << NoticeText({refusal}, io.language) << '\n';
+    PictureDecodeLimits limits;
+    if (box)
+        limits.box = *box;
+    DecodedPicture decoded = DecodePictureFile(head.bytes.data(), head.bytes.size(), limits);
+    // The file's bytes go before the reduction adds its share of the memory.
+    head = {};
+    if (!decoded.Decoded()) {
+        io.err << NoticeText(decoded.refusal, io.language) << '\n';
         return 1;
     }
-    const PictureFacts facts = InspectPicture(picture);
+    const RgbaPicture& picture = decoded.picture;
+    PictureFacts facts = InspectPicture(picture);
+    // The size is chosen from the picture's own, which a JPEG decoded scaled down is not.
+    facts.width = decoded.width;
+    facts.height = decoded.height;
     PictureImportChoice choice = DefaultImportChoice(facts);
     if (box)
-        choice.size = FitInside(picture.width, picture.height, box->width, box->height);
+        choice.size = FitInside(decoded.width, decoded.height, box->width, box->height);
     if (colors)
         choice.colors = *colors;
     const BmpPicture reduced = ReducePicture(picture, facts, choice);
