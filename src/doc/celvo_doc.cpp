@@ -2,12 +2,14 @@
 
 #include "app_strings.h"
 #include "apply_palette.h"
+#include "check_clues.h"
 #include "crossword_file.h"
 #include "crossword_params_dlg.h"
 #include "fit_window.h"
 #include "format_texts.h"
 #include "message_box_sink.h"
 #include "palette_dlg.h"
+#include "propagate.h"
 #include "puzzle_file_texts.h"
 #include "puzzle_formats.h"
 #include "recent_files.h"
@@ -257,7 +259,7 @@ bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
             QString::fromStdString(JoinedNotes(FormatNoteTexts(outcome.notes, WindowLanguage()))));
 
     MessageBoxSink sink(m_app.m_prompter);
-    if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink)))
+    if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink)))
         OnStartEditing();
     // Opening into the editor is part of opening, not a step to take back.
     ResetHistory();
@@ -416,7 +418,7 @@ void CCelvoDoc::OnFinishEditing() {
         OnCalcNumbers();
     }
     MessageBoxSink sink(m_app.m_prompter);
-    if (!m_pCrossword->CheckClues(sink)) {
+    if (!CheckClues(*m_pCrossword, sink)) {
         PlaceCaret();
         return;
     }
@@ -475,7 +477,7 @@ void CCelvoDoc::OnClearCrossword() {
 void CCelvoDoc::OnSolve() {
     if (!m_pCrossword || m_bEditMode)
         return;
-    const SolveResult result = m_pCrossword->Propagate();
+    const SolveResult result = Propagate(*m_pCrossword);
     // Repainted with every deduction, also behind the message box.
     emit cellsChanged(WholeGrid());
     const Notice notice = SolveNotice(result);
