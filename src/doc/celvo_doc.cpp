@@ -1,23 +1,25 @@
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
 
-#include "app_strings.h"
-#include "apply_palette.h"
-#include "check_clues.h"
-#include "crossword_file.h"
-#include "crossword_params_dlg.h"
-#include "fit_window.h"
-#include "format_texts.h"
-#include "message_box_sink.h"
-#include "palette_dlg.h"
-#include "propagate.h"
-#include "puzzle_file_texts.h"
-#include "puzzle_formats.h"
-#include "recent_files.h"
-#include "resize_crossword.h"
-#include "ui_text.h"
-#include "window_messages.h"
+#include "dialogs/crossword_params_dlg.h"
+#include "dialogs/palette_dlg.h"
+#include "doc/fit_window.h"
+#include "doc/message_box_sink.h"
+#include "doc/puzzle_file_texts.h"
+#include "doc/resize_crossword.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
+#include "messages/window_messages.h"
+#include "model/crossword_file.h"
+#include "palette/apply_palette.h"
+#include "platform/recent_files.h"
+#include "platform/ui_text.h"
+#include "res/app_strings.h"
+#include "solver/check_clues.h"
+#include "solver/propagate.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -501,3 +503,5 @@ void CCelvoDoc::OnPalette() {
     MarkModified(true);
     PlaceCaret();
 }
+
+} // namespace celvo

@@ -1,7 +1,9 @@
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
 
 #include <cstdio>
 #include <cstring>
+
+namespace celvo {
 
 namespace {
 
@@ -57,6 +59,7 @@ struct Words {
     const char* pictureDamaged;
     const char* pictureTooLarge;     // width, height, megabytes needed, megabytes allowed
     const char* pictureSizeUnknown;  // the same without the size: megabytes needed, allowed
+    const char* pictureSideTooLong;  // width, height, the longest side allowed
     const char* pictureFileTooLarge; // megabytes allowed
     const char* jpegTooManyScans;    // scans allowed
 };
@@ -109,6 +112,8 @@ constexpr Words RUSSIAN{
     "а можно не больше %d МБ.",
     "Неподходящий файл!\nИзображение слишком велико: для него нужно больше %d МБ памяти, "
     "а можно не больше %d МБ.",
+    "Неподходящий файл!\nИзображение %d × %d слишком велико: сторона может быть не больше %d "
+    "точек.",
     "Неподходящий файл!\nФайл изображения слишком велик (можно не больше %d МБ).",
     "Неподходящий файл!\nВ изображении JPEG слишком много проходов (можно не больше %d).",
 };
@@ -157,6 +162,7 @@ constexpr Words ENGLISH{
     "most %d MB is allowed.",
     "Unsuitable file!\nThe picture is too large: it needs more than %d MB of memory, and at most "
     "%d MB is allowed.",
+    "Unsuitable file!\nThe picture of %d x %d is too large: a side may have at most %d pixels.",
     "Unsuitable file!\nThe picture file is too large (at most %d MB).",
     "Unsuitable file!\nThe JPEG picture has too many scans (at most %d).",
 };
@@ -259,6 +265,8 @@ std::string NoticeText(const Notice& n, UiLanguage language) {
     case NoticeKind::PictureDamaged:
         return w.pictureDamaged;
     case NoticeKind::PictureTooLarge:
+        if (n.number == 0)
+            return Format(w.pictureSideTooLong, n.left, n.top, n.slot);
         if (n.left < 1 || n.top < 1)
             return Format(w.pictureSizeUnknown, n.number - 1, n.slot);
         return Format(w.pictureTooLarge, n.left, n.top, n.number, n.slot);
@@ -273,3 +281,5 @@ std::string NoticeText(const Notice& n, UiLanguage language) {
 std::string SolveMessage(const SolveResult& result, UiLanguage language) {
     return NoticeText(SolveNotice(result), language);
 }
+
+} // namespace celvo

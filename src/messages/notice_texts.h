@@ -1,10 +1,12 @@
 #pragma once
 
-#include "crossword_types.h"
-#include "notice.h"
-#include "ui_language.h"
+#include "messages/ui_language.h"
+#include "model/crossword_types.h"
+#include "model/notice.h"
 
 #include <string>
+
+namespace celvo {
 
 // The texts of the core's notices, shared by the window and celvo-cli: a translation changes
 // them here and nowhere else. UTF-8.
@@ -37,3 +39,5 @@ inline constexpr const char* PICTURE_FORMAT_UNKNOWN_MESSAGE =
     "Неподходящий файл!\nЧитаются только изображения PNG, JPEG, GIF, WebP и BMP.";
 inline constexpr const char* PICTURE_DAMAGED_MESSAGE =
     "Неподходящий файл!\nИзображение повреждено или файл обрезан.";
+
+} // namespace celvo

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace celvo {
+
 // What the core has to tell the user, as data. The core words nothing: each front end hands a
 // notice to its messages module (src/messages), which gives the text of the user's language.
 enum class NoticeKind : std::uint8_t {
@@ -38,7 +40,7 @@ enum class NoticeKind : std::uint8_t {
     PictureFormatUnknown, // no format that is read
     PictureDamaged,       // damaged or cut short
     // Past the memory budget: left x top = its size (0 x 0 unknown), number = the megabytes it
-    // needs, slot = the megabytes allowed.
+    // needs, slot = the megabytes allowed; or number 0 and slot the longest side allowed.
     PictureTooLarge,
     PictureFileTooLarge, // number = the megabytes a picture file may have
     JpegTooManyScans,    // number = the scans allowed
@@ -70,3 +72,5 @@ struct Notice {
 
     bool operator==(const Notice&) const = default;
 };
+
+} // namespace celvo

@@ -2,11 +2,13 @@
 // bottom up or top down; the OS/2 header too). The 16-colour layout the crossword import reads
 // exactly goes through the BMP codec before this; compressed BMPs are not read.
 
-#include "picture_formats.h"
+#include "picture/picture_formats.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+
+namespace celvo {
 
 namespace {
 
@@ -34,6 +36,8 @@ struct Channel {
         }
     }
     std::uint8_t Of(std::uint32_t pixel) const {
+        if (bits == 0)
+            return 0; // no field: the channel is dark
         const std::uint32_t v = (pixel & mask) >> shift;
         if (bits >= 8)
             return std::uint8_t(v >> (bits - 8));
@@ -157,3 +161,5 @@ DecodedPicture DecodeBmpPicture(const PictureSource& source) {
     }
     return out;
 }
+
+} // namespace celvo

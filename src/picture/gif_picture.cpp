@@ -2,13 +2,15 @@
 // not reach), read line by line; the rest of the file is never looked at, so a file of many
 // frames costs no more than its first.
 
-#include "picture_formats.h"
+#include "picture/picture_formats.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <gif_lib.h>
 #include <memory>
+
+namespace celvo {
 
 namespace {
 
@@ -122,3 +124,5 @@ DecodedPicture DecodeGifPicture(const PictureSource& source) {
     }
     return out;
 }
+
+} // namespace celvo

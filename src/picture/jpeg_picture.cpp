@@ -2,12 +2,14 @@
 // to 8/8) as far as the crossword's size allows, so its full-size samples never exist; a scan
 // past JPEG_MAX_SCANS, a warning of damaged data and memory past the budget all stop it.
 
-#include "picture_formats.h"
+#include "picture/picture_formats.h"
 
 #include <csetjmp>
 #include <cstdio>
 #include <jerror.h>
 #include <jpeglib.h>
+
+namespace celvo {
 
 namespace {
 
@@ -163,3 +165,5 @@ DecodedPicture DecodeJpegPicture(const PictureSource& source) {
     }
     return out;
 }
+
+} // namespace celvo

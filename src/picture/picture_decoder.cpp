@@ -1,8 +1,10 @@
-#include "picture_decoder.h"
+#include "picture/picture_decoder.h"
 
-#include "picture_formats.h"
+#include "picture/picture_formats.h"
 
 #include <cstring>
+
+namespace celvo {
 
 namespace {
 
@@ -29,6 +31,10 @@ Notice PictureTooLargeNotice(int width, int height, std::uint64_t needed, std::s
     notice.kind = NoticeKind::PictureTooLarge;
     notice.left = width;
     notice.top = height;
+    if (width > PICTURE_MAX_DECODED_SIDE || height > PICTURE_MAX_DECODED_SIDE) {
+        notice.slot = PICTURE_MAX_DECODED_SIDE; // number 0: a side past the limit
+        return notice;
+    }
     // Megabytes, the need rounded up and the limit down, so the two never look equal.
     const std::uint64_t mb = std::uint64_t(1) << 20;
     notice.number = int(std::min<std::uint64_t>((needed + mb - 1) / mb, 1u << 30));
@@ -75,3 +81,5 @@ DecodedPicture DecodePictureFile(const std::uint8_t* bytes, std::size_t length,
         return DecodeBmpPicture(source);
     return Refused(NoticeKind::PictureFormatUnknown);
 }
+
+} // namespace celvo

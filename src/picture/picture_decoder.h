@@ -1,11 +1,13 @@
 #pragma once
 
-#include "notice.h"
-#include "picture_import.h"
-#include "rgba_picture.h"
+#include "model/notice.h"
+#include "picture/picture_import.h"
+#include "picture/rgba_picture.h"
 
 #include <cstddef>
 #include <cstdint>
+
+namespace celvo {
 
 // Any picture file as RGBA samples, for celvo-cli (the window reads pictures with Qt): PNG
 // (libspng), JPEG (libjpeg-turbo), GIF (giflib, its first frame), WebP (libwebp) and BMP of any
@@ -59,3 +61,5 @@ std::uint64_t DecodedPictureBytes(int width, int height);
 
 // The PictureTooLarge notice for a picture of width x height that would need `needed` bytes.
 Notice PictureTooLargeNotice(int width, int height, std::uint64_t needed, std::size_t budget);
+
+} // namespace celvo

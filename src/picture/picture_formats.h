@@ -3,10 +3,12 @@
 // The decoders behind DecodePictureFile, one a format; each is called only on bytes that start
 // with its format's signature.
 
-#include "picture_decoder.h"
+#include "picture/picture_decoder.h"
 
 #include <cstddef>
 #include <cstdint>
+
+namespace celvo {
 
 // The file as the decoders see it, with the budget left once its own bytes are counted.
 struct PictureSource {
@@ -36,3 +38,5 @@ inline DecodedPicture Refused(NoticeKind kind) {
     out.refusal.kind = kind;
     return out;
 }
+
+} // namespace celvo

@@ -1,11 +1,13 @@
 // PNG through libspng, every colour type and depth, interlaced or not, straight into RGBA samples
 // (16-bit samples keep their high byte; a tRNS chunk becomes alpha).
 
-#include "picture_formats.h"
+#include "picture/picture_formats.h"
 
 #include <algorithm>
 #include <memory>
 #include <spng.h>
+
+namespace celvo {
 
 namespace {
 
@@ -75,3 +77,5 @@ DecodedPicture DecodePngPicture(const PictureSource& source) {
     }
     return out;
 }
+
+} // namespace celvo

@@ -1,11 +1,13 @@
 // WebP through libwebp, lossy or lossless; of an animation, the first frame on its canvas.
 
-#include "picture_formats.h"
+#include "picture/picture_formats.h"
 
 #include <algorithm>
 #include <memory>
 #include <webp/decode.h>
 #include <webp/demux.h>
+
+namespace celvo {
 
 namespace {
 
@@ -86,3 +88,5 @@ DecodedPicture DecodeWebpPicture(const PictureSource& source) {
         return {{}, width, height, {NoticeKind::PictureDamaged}};
     return out;
 }
+
+} // namespace celvo

@@ -1,11 +1,14 @@
+#include "messages/notice_texts.h"
+#include "picture/picture_decoder.h"
 #include "picture_bombs.h"
-#include "picture_decoder.h"
 #include "picture_encoders.h"
 #include "picture_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+using namespace celvo;
 
 namespace {
 
@@ -71,6 +74,14 @@ TEST(PictureDecoder, BitFieldsWidenByRepeatingTheirBitsAndZeroAlphaMeansOpaque) 
     ASSERT_TRUE(sixteen.Decoded());
     const std::uint8_t* red = sixteen.picture.Pixel(4, 0);
     EXPECT_EQ(std::vector<int>(red, red + 4), (std::vector<int>{206, 28, 24, 255}));
+
+    // A field of no bits is a dark channel (and no endless widening).
+    std::vector<std::uint8_t> noRed = EncodeBmp(SampleArt(), 16);
+    std::fill_n(noRed.begin() + 54, 4, 0);
+    const DecodedPicture dark = Decode(noRed);
+    ASSERT_TRUE(dark.Decoded());
+    EXPECT_EQ(dark.picture.Pixel(4, 0)[0], 0);
+    EXPECT_EQ(dark.picture.Pixel(4, 0)[1], 28);
 
     RgbaPicture unset = SampleArt();
     for (std::size_t i = 3; i < unset.samples.size(); i += 4)
@@ -185,6 +196,11 @@ TEST(PictureDecoder, TheBudgetCountsTheFileAndTheRefusalSaysTheSizeTheNeedAndThe
     EXPECT_EQ(bomb.refusal.slot, int(PICTURE_MEMORY_BUDGET >> 20));
     // Its RGBA samples alone are 128 MB.
     EXPECT_GT(bomb.refusal.number, 128);
+    // A side past the limit is said as such, whatever the need.
+    const Notice side = Decode(PngOfHeaderSize(70000, 1, 8, 6)).refusal;
+    EXPECT_EQ(NoticeText(side, UiLanguage::English),
+              "Unsuitable file!\nThe picture of 70000 x 1 is too large: a side may have at most "
+              "65535 pixels.");
 
     // A small picture within a small budget, and the same budget spent by a larger file.
     const RgbaPicture art = SampleArt();

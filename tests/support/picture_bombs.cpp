@@ -4,6 +4,8 @@
 #include <string>
 #include <zlib.h>
 
+namespace celvo {
+
 namespace {
 
 std::vector<std::uint8_t> Text(const std::string& text) {
@@ -117,3 +119,5 @@ std::vector<std::uint8_t> CutShort(std::vector<std::uint8_t> file, std::size_t k
     file.resize(std::min(keep, file.size()));
     return file;
 }
+
+} // namespace celvo

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace celvo {
+
 // Small files that once cost celvo-cli's import a crash, an endless loop, hundreds of megabytes
 // or a blank crossword: each is now refused. Written byte by byte, as an attacker would.
 
@@ -28,3 +30,5 @@ std::vector<std::uint8_t> TruncatedPnm();
 
 // The first `keep` bytes of `file`.
 std::vector<std::uint8_t> CutShort(std::vector<std::uint8_t> file, std::size_t keep);
+
+} // namespace celvo

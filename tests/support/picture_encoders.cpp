@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <webp/encode.h>
 
+namespace celvo {
+
 namespace {
 
 // The picture's colours as a palette (first met first) and every pixel's index into it.
@@ -312,3 +314,5 @@ std::vector<std::uint8_t> EncodeBmp(const RgbaPicture& picture, int depth, bool 
     }
     return file;
 }
+
+} // namespace celvo

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "rgba_picture.h"
+#include "picture/rgba_picture.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace celvo {
 
 // Picture files for the import tests, written by the format libraries' own encoders (libspng,
 // libjpeg-turbo, giflib, libwebp), not by anything of ours.
@@ -41,3 +43,5 @@ std::vector<std::uint8_t> EncodeWebpLossless(const RgbaPicture& picture);
 // of the picture's colours; 16 bits as 5-6-5 bit fields; 24 bits; 32 bits with alpha. Rows bottom
 // up, or top down (a negative height).
 std::vector<std::uint8_t> EncodeBmp(const RgbaPicture& picture, int depth, bool topDown = false);
+
+} // namespace celvo

@@ -2,6 +2,8 @@
 
 #include "picture_encoders.h"
 
+namespace celvo {
+
 RgbaPicture PictureFromArt(const std::vector<std::string>& rows, const PictureLegend& legend) {
     RgbaPicture picture;
     picture.height = int(rows.size());
@@ -57,3 +59,5 @@ RgbaPicture SampleBlocks() {
                                     SAMPLE_LEGEND),
                      8);
 }
+
+} // namespace celvo

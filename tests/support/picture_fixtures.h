@@ -1,11 +1,13 @@
 #pragma once
 
-#include "rgba_picture.h"
+#include "picture/rgba_picture.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // Pictures for the import tests, drawn as text: one string a pixel row, each character a colour
 // of `legend` given as red, green, blue, alpha.
@@ -28,3 +30,5 @@ std::vector<std::uint8_t> EncodeRgbaPng(const RgbaPicture& picture);
 RgbaPicture SampleArt();
 RgbaPicture SampleClearArt();
 RgbaPicture SampleBlocks();
+
+} // namespace celvo
