@@ -52,13 +52,13 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     FileHead head;
     Notice error;
     if (!ReadFileHead(args.Operand(0), PICTURE_MAX_FILE_BYTES, head, error)) {
-        io.err << NoticeText(error, io.language) << '\n';
+        Complain(io, error);
         return 1;
     }
     if (head.length > PICTURE_MAX_FILE_BYTES) {
         Notice tooLarge{NoticeKind::PictureFileTooLarge};
         tooLarge.number = int(PICTURE_MAX_FILE_BYTES >> 20);
-        io.err << NoticeText(tooLarge, io.language) << '\n';
+        Complain(io, tooLarge);
         return 1;
     }
     // A 16-colour BMP keeps the exact meaning of its palette unless the user asks for a change.
@@ -76,7 +76,7 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     // The file's bytes go before the reduction adds its share of the memory.
     head = {};
     if (!decoded.Decoded()) {
-        io.err << NoticeText(decoded.refusal, io.language) << '\n';
+        Complain(io, decoded.refusal);
         return 1;
     }
     const RgbaPicture& picture = decoded.picture;
@@ -93,7 +93,7 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     const auto crossword = BuildImportedCrossword(reduced, BuiltInDefaultPalette());
     // The crossword is written all the same (it holds the picture), but a run too long for a
     // clue is said, as the window says it.
-    PrintingSink sink(io.err, io.language);
+    PrintingSink sink(io.err, io.language, "celvo-cli: ");
     CheckClues(*crossword, sink);
     return SaveOrReport(*crossword, args.Operand(1), io) ? 0 : 1;
 }

@@ -95,7 +95,7 @@ TEST(CliImportImage, ARunTooLongForAClueIsReportedAndTheCrosswordStillWritten) {
     const CliResult run = Call("import-image", {dir.File("in.png"), dir.File("out.nmg")});
     EXPECT_EQ(run.code, 0);
     EXPECT_FALSE(run.err.empty());
-    EXPECT_EQ(Call("check", {dir.File("out.nmg")}).out, run.err);
+    EXPECT_EQ("celvo-cli: " + Call("check", {dir.File("out.nmg")}).out, run.err);
     const CliResult fine =
         Call("import-image", {dir.File("in.png"), dir.File("small.nmg"), "--size", "100x100"});
     EXPECT_EQ(fine.err, "");
@@ -146,7 +146,7 @@ TEST(CliImportImage, RefusesWhatIsNoPictureOrTooLargeAndWritesNothing) {
         WriteBytes(dir.File("in.png"), file);
         const CliResult run = Call("import-image", {dir.File("in.png"), dir.File("out.nmg")});
         EXPECT_EQ(run.code, 1);
-        EXPECT_EQ(run.err, message + std::string("\n"));
+        EXPECT_EQ(run.err, "celvo-cli: " + message + std::string("\n"));
     }
     const CliResult missing = Call("import-image", {dir.File("none.png"), dir.File("out.nmg")});
     EXPECT_EQ(missing.code, 1);
@@ -224,9 +224,11 @@ TEST(CliImportImage, AnAdobeCmykJpegGivesTheColoursOfItsBlocks) {
 }
 
 TEST(CliImportImage, RefusesEveryHostilePictureWithItsMessageAndWritesNothing) {
-    const std::string unknown = "Неподходящий файл!\nЧитаются только изображения PNG, JPEG, GIF, "
-                                "WebP и BMP.\n";
-    const std::string damaged = "Неподходящий файл!\nИзображение повреждено или файл обрезан.\n";
+    const std::string unknown =
+        "celvo-cli: Неподходящий файл!\nЧитаются только изображения PNG, JPEG, GIF, "
+        "WebP и BMP.\n";
+    const std::string damaged =
+        "celvo-cli: Неподходящий файл!\nИзображение повреждено или файл обрезан.\n";
     const std::vector<std::uint8_t> jpeg = EncodeJpeg(SampleBlocks(), JpegLayout::Color);
     const std::pair<std::vector<std::uint8_t>, std::string> cases[] = {
         {SixteenBitPgm(64, 64), unknown},
@@ -237,11 +239,11 @@ TEST(CliImportImage, RefusesEveryHostilePictureWithItsMessageAndWritesNothing) {
         {TruncatedPnm(), unknown},
         {TruncatedBmp(), damaged},
         {CutShort(jpeg, jpeg.size() / 2), damaged},
-        {PngOfHeaderSize(5792, 5792, 16, 6),
-         "Неподходящий файл!\nИзображение 5792 × 5792 слишком велико: для него нужно 174 МБ "
-         "памяти, а можно не больше 96 МБ.\n"},
-        {EncodeJpegOfManyScans(SampleBlocks()),
-         "Неподходящий файл!\nВ изображении JPEG слишком много проходов (можно не больше 100).\n"},
+        {PngOfHeaderSize(5792, 5792, 16, 6), "celvo-cli: Неподходящий файл!\nИзображение 5792 × "
+                                             "5792 слишком велико: для него нужно 174 МБ "
+                                             "памяти, а можно не больше 96 МБ.\n"},
+        {EncodeJpegOfManyScans(SampleBlocks()), "celvo-cli: Неподходящий файл!\nВ изображении JPEG "
+                                                "слишком много проходов (можно не больше 100).\n"},
     };
     TempDir dir;
     for (const auto& [file, message] : cases) {
@@ -253,7 +255,8 @@ TEST(CliImportImage, RefusesEveryHostilePictureWithItsMessageAndWritesNothing) {
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"in"}));
 
     WriteBytes(dir.File("in"), PngOfHeaderSize(5792, 5792, 16, 6));
-    EXPECT_EQ(Call("import-image", {dir.File("in"), dir.File("out.nmg")}, UiLanguage::English).err,
-              "Unsuitable file!\nThe picture of 5792 x 5792 is too large: it needs 174 MB of "
-              "memory, and at most 96 MB is allowed.\n");
+    EXPECT_EQ(
+        Call("import-image", {dir.File("in"), dir.File("out.nmg")}, UiLanguage::English).err,
+        "celvo-cli: Unsuitable file!\nThe picture of 5792 x 5792 is too large: it needs 174 MB of "
+        "memory, and at most 96 MB is allowed.\n");
 }
