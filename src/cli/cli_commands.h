@@ -18,7 +18,13 @@ struct CliStreams {
     UiLanguage language = UiLanguage::Russian;
     // The command running, for the messages that name it (set by RunCli).
     std::string_view command = {};
+    // The puzzle the reading commands open of a file that holds several, from 0: --puzzle N
+    // (set by RunCli).
+    std::size_t puzzleIndex = 0;
 };
+
+// The option of every command that reads a puzzle file.
+inline constexpr std::string_view PUZZLE_OPTION = "--puzzle";
 
 // A command's run function gets its arguments as its syntax read them and returns the exit code:
 // 0 done, 1 a refused file, a failed check or a failed write, USAGE_ERROR for a value it cannot

@@ -29,7 +29,7 @@ bool AnyCellPainted(const CCrossword& crossword) {
 
 bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Puzzle& puzzle,
                         CliStreams io) {
-    const PuzzleLoadOutcome outcome = LoadPuzzleFile(path, format, puzzle);
+    const PuzzleLoadOutcome outcome = LoadPuzzleFile(path, format, puzzle, io.puzzleIndex);
     if (outcome.status != LoadStatus::Ok) {
         io.err << (outcome.fault.kind != FormatNoticeKind::None
                        ? FormatNoticeText(outcome.fault, io.language)
