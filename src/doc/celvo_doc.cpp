@@ -10,6 +10,7 @@
 #include "palette_dlg.h"
 #include "puzzle_file_texts.h"
 #include "puzzle_formats.h"
+#include "puzzle_pick_dlg.h"
 #include "recent_files.h"
 #include "resize_crossword.h"
 #include "ui_text.h"
@@ -239,7 +240,25 @@ bool CCelvoDoc::OnNewDocument() {
 bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
     HideCaret();
     Puzzle puzzle;
-    const PuzzleLoadOutcome outcome = LoadPuzzleFile(path.LocalPath(), nullptr, puzzle);
+    PuzzleLoadOutcome outcome = LoadPuzzleFile(path.LocalPath(), nullptr, puzzle);
+    // A set of several puzzles that can be opened: the user picks one.
+    if (outcome.status == LoadStatus::Ok && puzzle.puzzlesInFile > 1) {
+        const PuzzleListOutcome listed = ListPuzzleFile(path.LocalPath(), outcome.format);
+        const auto openable =
+            std::count_if(listed.entries.begin(), listed.entries.end(), [](const PuzzleEntry& e) {
+                return e.fault.kind == FormatNoticeKind::None;
+            });
+        if (listed.status == LoadStatus::Ok && openable > 1) {
+            CPuzzlePickDlg pick(path.ShownFileName(), listed.entries,
+                                m_frame ? m_frame->Window() : nullptr);
+            // Cancelled: the open is abandoned, as for a file refused.
+            if (m_app.m_prompter.RunDialog(pick) != QDialog::Accepted || pick.ChosenIndex() < 0)
+                return false;
+            if (pick.ChosenIndex() > 0)
+                outcome = LoadPuzzleFile(path.LocalPath(), outcome.format, puzzle,
+                                         std::size_t(pick.ChosenIndex()));
+        }
+    }
     if (outcome.status != LoadStatus::Ok) {
         // "Неверный формат файла" for a .nmg that is no crossword, where and what for a file of
         // another format, the file error otherwise.

@@ -125,13 +125,14 @@ TEST(CliPuzzleSet, InfoListsThePuzzlesAndEveryReadingCommandOpensTheOneNamed) {
               "<solution><image>\n|X|\n|X|\n</image></solution></puzzle></puzzleset>");
     const CliResult info = Call("info", {dir.File("set.xml")});
     EXPECT_EQ(info.code, 0);
-    EXPECT_EQ(info.out, "cols=3 rows=1 left=1 top=1 colors=2 blank=0\n"
-                        "puzzles=3\n"
-                        "puzzle=1 cols=3 rows=1 colors=2 title=\"Wide\"\n"
-                        "puzzle=2 title=\"Hex \\\"6\\\"\" refused: Файл «set.xml», элемент <puzzle> "
-                        "(строка 1): это триддлер (шестиугольная головоломка), а не "
-                        "головоломка-сетка: Celvo открывает только сетки\n"
-                        "puzzle=3 cols=1 rows=2 colors=2 title=\"\"\n");
+    EXPECT_EQ(info.out,
+              "cols=3 rows=1 left=1 top=1 colors=2 blank=0\n"
+              "puzzles=3\n"
+              "puzzle=1 cols=3 rows=1 colors=2 title=\"Wide\"\n"
+              "puzzle=2 title=\"Hex \\\"6\\\"\" refused: Файл «set.xml», элемент <puzzle> "
+              "(строка 1): это триддлер (шестиугольная головоломка), а не "
+              "головоломка-сетка: Celvo открывает только сетки\n"
+              "puzzle=3 cols=1 rows=2 colors=2 title=\"\"\n");
     EXPECT_EQ(Call("info", {dir.File("set.xml"), "--puzzle", "3"}).out.substr(0, 44),
               "cols=1 rows=2 left=1 top=1 colors=2 blank=0\n");
     const CliResult solve = Call("solve", {"--puzzle=3", dir.File("set.xml"), "--grid"});
