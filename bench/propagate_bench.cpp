@@ -1,11 +1,14 @@
 #include "crossword_builders.h"
-#include "line_solver.h"
 #include "reference_line_solver.h"
+#include "solver/line_solver.h"
+#include "solver/propagate.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
+
+using namespace celvo;
 
 namespace {
 
@@ -51,7 +54,7 @@ template <typename Run> void PropagateFromBlank(benchmark::State& state, Run run
 }
 
 void Fast(benchmark::State& state) {
-    PropagateFromBlank(state, [](CCrossword& cw) { return cw.Propagate(); });
+    PropagateFromBlank(state, [](CCrossword& cw) { return Propagate(cw); });
 }
 
 // Every line solved in every pass, with the fast line solver: what skipping settled lines saves.

@@ -4,15 +4,18 @@
 // pass the check, describe the picture.
 // The bytes stand for a whole file, so the file length is their count.
 
-#include "bmp_import.h"
-#include "crossword.h"
-#include "crossword_file.h"
+#include "bmp/bmp_import.h"
 #include "fuzz_support.h"
+#include "model/crossword.h"
+#include "model/crossword_file.h"
+#include "solver/check_clues.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);
@@ -30,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     crossword->CalcClues();
     CSilentSink sink;
-    if (crossword->CheckClues(sink)) {
+    if (CheckClues(*crossword, sink)) {
         // The picture with its background crossed is a solution of its own clues.
         auto solved = crossword->MakeCopy();
         for (std::uint8_t& cell : solved->m_cells.Data())

@@ -5,15 +5,17 @@
 // loads back the same, every grid reported solved matches its clues, and on small grids the
 // search engine does exactly what the plain recursive search does.
 
-#include "crossword.h"
-#include "crossword_file.h"
 #include "fuzz_support.h"
-#include "hint.h"
-#include "line_logic.h"
-#include "puzzle_rating.h"
+#include "model/crossword.h"
+#include "model/crossword_file.h"
 #include "reference_search.h"
 #include "search_recorder.h"
-#include "solution_search.h"
+#include "solver/check_clues.h"
+#include "solver/hint.h"
+#include "solver/line_logic.h"
+#include "solver/propagate.h"
+#include "solver/puzzle_rating.h"
+#include "solver/solution_search.h"
 #include "stop_after.h"
 
 #include <algorithm>
@@ -22,6 +24,8 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+using namespace celvo;
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
@@ -199,9 +203,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Opening the file: the clue check, then the Solve command from the stored cells.
     CSilentSink sink;
     auto opened = crossword->MakeCopy();
-    if (opened->CheckClues(sink)) {
+    if (CheckClues(*opened, sink)) {
         const auto checked = opened->MakeCopy();
-        const SolveResult solved = opened->Propagate();
+        const SolveResult solved = Propagate(*opened);
         if (solved.code == SolveResult::SOLVED)
             RequireMatchesClues(*opened, "a grid the Solve command calls solved matches the clues");
         CompareCompleteLineLogic(*checked, *opened, solved);
@@ -209,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The search starts from its own copy with the marks cleared.
     auto start = crossword->MakeCopy();
-    const SolveResult first = start->CheckAndPropagate(sink);
+    const SolveResult first = CheckAndPropagate(*start, sink);
     if (int(crossword->m_nCols) * crossword->m_nRows <= SEARCH_MAX_CELLS) {
         Search(*crossword, first);
         Rate(*crossword);
@@ -217,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The clues calculated back from whatever picture the file holds.
     crossword->CalcClues();
-    crossword->CheckClues(sink);
+    CheckClues(*crossword, sink);
     RequireSaveLoadsBack(*crossword);
     return 0;
 }

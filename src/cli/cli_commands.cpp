@@ -1,11 +1,13 @@
-#include "cli_commands.h"
+#include "cli/cli_commands.h"
 
-#include "cli_common.h"
-#include "cli_help.h"
-#include "program_info.h"
+#include "cli/cli_common.h"
+#include "cli/cli_help.h"
+#include "cli/program_info.h"
 
 #include <algorithm>
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -190,3 +192,5 @@ int RunCli(const CliArgs& args, CliStreams io) {
     }
     return code == USAGE_ERROR ? PointToHelp(command->name, io.err) : code;
 }
+
+} // namespace celvo

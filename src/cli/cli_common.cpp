@@ -1,15 +1,18 @@
-#include "cli_common.h"
+#include "cli/cli_common.h"
 
-#include "format_texts.h"
-#include "notice_texts.h"
-#include "notice_texts_cli.h"
-#include "puzzle_formats.h"
-#include "sheet_solution.h"
-#include "text_grid.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
+#include "messages/notice_texts.h"
+#include "messages/notice_texts_cli.h"
+#include "model/text_grid.h"
+#include "sheet/sheet_solution.h"
+#include "solver/check_clues.h"
 
 #include <algorithm>
 #include <charconv>
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -63,7 +66,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
         io.err << "celvo-cli: " << command << ": "
                << StartsFromFinishedCellsText(command, path, io.language) << '\n';
     PrintingSink sink(io.out, io.language);
-    if (check && !crossword->CheckClues(sink))
+    if (check && !CheckClues(*crossword, sink))
         return nullptr;
     return crossword;
 }
@@ -71,7 +74,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
 std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io) {
     auto crossword = LoadOrReport(path, io);
     PrintingSink sink(io.out, io.language);
-    if (!crossword || !crossword->CheckClues(sink))
+    if (!crossword || !CheckClues(*crossword, sink))
         return nullptr;
     return crossword;
 }
@@ -112,3 +115,5 @@ std::optional<std::uint64_t> ParsePositive(const std::string& text) {
         return std::nullopt;
     return value;
 }
+
+} // namespace celvo

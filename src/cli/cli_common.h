@@ -1,14 +1,16 @@
 #pragma once
 
-#include "cli_commands.h"
-#include "crossword.h"
-#include "crossword_file.h"
-#include "puzzle_format.h"
+#include "cli/cli_commands.h"
+#include "formats/puzzle_format.h"
+#include "model/crossword.h"
+#include "model/crossword_file.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace celvo {
 
 // The one loader of every command: a puzzle file in any format Celvo reads, told by its extension
 // (or by `format` when given; a .nmg file for any other), the puzzle of a set that --puzzle
@@ -62,3 +64,5 @@ int BadValue(CliStreams io, std::string_view option, const std::string& wanted,
 
 // A whole number from 1 up, written in decimal digits only; nothing for anything else.
 std::optional<std::uint64_t> ParsePositive(const std::string& text);
+
+} // namespace celvo

@@ -1,10 +1,11 @@
-#include "cli_common.h"
-#include "format_texts.h"
-#include "notice_texts.h"
-#include "puzzle_formats.h"
+#include "cli/cli_common.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
+#include "messages/notice_texts.h"
 
 #include <ostream>
 
+namespace celvo {
 namespace {
 
 // A title as one quoted word of the listing.
@@ -52,3 +53,5 @@ int RunInfo(const CCliParsed& args, CliStreams io) {
     }
     return 0;
 }
+
+} // namespace celvo

@@ -1,8 +1,11 @@
-#include "cli_common.h"
-#include "line_logic.h"
-#include "notice_texts.h"
+#include "cli/cli_common.h"
+#include "messages/notice_texts.h"
+#include "solver/line_logic.h"
+#include "solver/propagate.h"
 
 #include <ostream>
+
+namespace celvo {
 
 // Checks the clues as opening the file does, then propagates from the cells as stored (or with
 // --blank from none): by the
@@ -12,7 +15,7 @@ int RunSolve(const CCliParsed& args, CliStreams io) {
     if (!crossword)
         return 1;
     const SolveResult result =
-        args.Has("--complete") ? SolveByCompleteLineLogic(*crossword) : crossword->Propagate();
+        args.Has("--complete") ? SolveByCompleteLineLogic(*crossword) : Propagate(*crossword);
     io.out << SolveMessage(result, io.language) << '\n';
     if (args.Has("--grid"))
         PrintGrid(*crossword, io.out);
@@ -21,3 +24,5 @@ int RunSolve(const CCliParsed& args, CliStreams io) {
         return 1;
     return 0;
 }
+
+} // namespace celvo

@@ -1,13 +1,14 @@
 // File > "Импорт изображения...": any picture Qt reads becomes a crossword with its clues.
 
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
 
-#include "app_strings.h"
-#include "bmp_file.h"
-#include "message_box_sink.h"
-#include "picture_import_dlg.h"
-#include "user_palette.h"
-#include "window_messages.h"
+#include "bmp/bmp_file.h"
+#include "commands/user_palette.h"
+#include "dialogs/picture_import_dlg.h"
+#include "doc/message_box_sink.h"
+#include "messages/window_messages.h"
+#include "res/app_strings.h"
+#include "solver/check_clues.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -15,6 +16,8 @@
 #include <QImageReader>
 
 #include <cstring>
+
+namespace celvo {
 
 namespace {
 
@@ -110,6 +113,8 @@ void CCelvoDoc::OnImportImage() {
     // As after Open: no clues (all background), or a run longer than a clue can count (127),
     // which fails the clue check, leaves the crossword in the editor.
     MessageBoxSink sink(m_app.m_prompter);
-    if (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink))
+    if (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink))
         OnStartEditing();
 }
+
+} // namespace celvo

@@ -1,13 +1,15 @@
-#include "puzzle_pick_dlg.h"
+#include "dialogs/puzzle_pick_dlg.h"
 
-#include "format_texts.h"
-#include "window_messages.h"
+#include "messages/format_texts.h"
+#include "messages/window_messages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace celvo {
 
 CPuzzlePickDlg::CPuzzlePickDlg(const QString& fileName, const std::vector<PuzzleEntry>& entries,
                                QWidget* parent)
@@ -51,3 +53,5 @@ CPuzzlePickDlg::CPuzzlePickDlg(const QString& fileName, const std::vector<Puzzle
 int CPuzzlePickDlg::ChosenIndex() const {
     return result() == QDialog::Accepted ? m_list->currentRow() : -1;
 }
+
+} // namespace celvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle_format.h"
+#include "formats/puzzle_format.h"
 
 #include <QDialog>
 
@@ -8,6 +8,8 @@
 
 class QListWidget;
 class QPushButton;
+
+namespace celvo {
 
 // The puzzles of a file that holds several, one a line with its title, size and colours (those
 // that cannot be opened greyed, saying why): "Открыть" (the default button) or a double click
@@ -29,3 +31,5 @@ private:
     QListWidget* m_list;
     QPushButton* m_open;
 };
+
+} // namespace celvo

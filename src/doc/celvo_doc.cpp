@@ -1,22 +1,26 @@
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
 
-#include "app_strings.h"
-#include "apply_palette.h"
-#include "crossword_file.h"
-#include "crossword_params_dlg.h"
-#include "fit_window.h"
-#include "format_texts.h"
-#include "message_box_sink.h"
-#include "palette_dlg.h"
-#include "puzzle_file_texts.h"
-#include "puzzle_formats.h"
-#include "puzzle_pick_dlg.h"
-#include "recent_files.h"
-#include "resize_crossword.h"
-#include "ui_text.h"
-#include "window_messages.h"
+#include "dialogs/crossword_params_dlg.h"
+#include "dialogs/palette_dlg.h"
+#include "dialogs/puzzle_pick_dlg.h"
+#include "doc/fit_window.h"
+#include "doc/message_box_sink.h"
+#include "doc/puzzle_file_texts.h"
+#include "doc/resize_crossword.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
+#include "messages/window_messages.h"
+#include "model/crossword_file.h"
+#include "palette/apply_palette.h"
+#include "platform/recent_files.h"
+#include "platform/ui_text.h"
+#include "res/app_strings.h"
+#include "solver/check_clues.h"
+#include "solver/propagate.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -276,7 +280,7 @@ bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
             QString::fromStdString(JoinedNotes(FormatNoteTexts(outcome.notes, WindowLanguage()))));
 
     MessageBoxSink sink(m_app.m_prompter);
-    if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink)))
+    if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink)))
         OnStartEditing();
     // Opening into the editor is part of opening, not a step to take back.
     ResetHistory();
@@ -435,7 +439,7 @@ void CCelvoDoc::OnFinishEditing() {
         OnCalcNumbers();
     }
     MessageBoxSink sink(m_app.m_prompter);
-    if (!m_pCrossword->CheckClues(sink)) {
+    if (!CheckClues(*m_pCrossword, sink)) {
         PlaceCaret();
         return;
     }
@@ -494,7 +498,7 @@ void CCelvoDoc::OnClearCrossword() {
 void CCelvoDoc::OnSolve() {
     if (!m_pCrossword || m_bEditMode)
         return;
-    const SolveResult result = m_pCrossword->Propagate();
+    const SolveResult result = Propagate(*m_pCrossword);
     // Repainted with every deduction, also behind the message box.
     emit cellsChanged(WholeGrid());
     const Notice notice = SolveNotice(result);
@@ -518,3 +522,5 @@ void CCelvoDoc::OnPalette() {
     MarkModified(true);
     PlaceCaret();
 }
+
+} // namespace celvo

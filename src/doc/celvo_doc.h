@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app_state.h"
-#include "cell_marks.h"
-#include "crossword.h"
-#include "doc_frame.h"
-#include "file_path.h"
-#include "puzzle_format.h"
-#include "undo_history.h"
+#include "doc/cell_marks.h"
+#include "doc/doc_frame.h"
+#include "formats/puzzle_format.h"
+#include "model/crossword.h"
+#include "model/undo_history.h"
+#include "platform/app_state.h"
+#include "platform/file_path.h"
 
 #include <QObject>
 #include <QRect>
@@ -19,6 +19,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 class CBackgroundJob;
 class CSearchRunner;
@@ -244,3 +246,5 @@ private:
 // A dialog's filter for .nmg files only: crossword files, then all files. File > Open and Save
 // As offer every format (puzzle_file_texts.h).
 QString CrosswordFileFilter();
+
+} // namespace celvo

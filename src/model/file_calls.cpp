@@ -1,4 +1,4 @@
-#include "file_calls.h"
+#include "model/file_calls.h"
 
 #include <cerrno>
 
@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+namespace celvo {
 
 int CSystemFileCalls::OpenAt(int dirFd, const char* name, int flags, mode_t mode) const {
     return ::openat(dirFd, name, flags, mode);
@@ -62,3 +64,5 @@ int CSystemFileCalls::RenameAt(int dirFd, const char* from, const char* to) cons
 int CSystemFileCalls::UnlinkAt(int dirFd, const char* name) const {
     return ::unlinkat(dirFd, name, 0);
 }
+
+} // namespace celvo

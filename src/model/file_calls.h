@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <sys/types.h>
 
+namespace celvo {
+
 // The calls by which a save changes the file system, one method each with the system call's own
 // arguments and result (-1 and errno on failure; Fallocate returns the error number itself, as
 // posix_fallocate does: with `keepSize` it reserves the blocks from 0 to `length` without
@@ -45,3 +47,5 @@ public:
     int RenameAt(int dirFd, const char* from, const char* to) const override;
     int UnlinkAt(int dirFd, const char* name) const override;
 };
+
+} // namespace celvo

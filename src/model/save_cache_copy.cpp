@@ -1,4 +1,4 @@
-#include "save_cache_copy.h"
+#include "model/save_cache_copy.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -131,3 +133,5 @@ void CCacheCopy::Remove(const IFileCalls& calls) {
         calls.UnlinkAt(m_folder.Get(), m_name.c_str());
     m_path.clear();
 }
+
+} // namespace celvo

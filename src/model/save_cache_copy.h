@@ -1,8 +1,10 @@
 #pragma once
 
-#include "save_steps.h"
+#include "model/save_steps.h"
 
 #include <string>
+
+namespace celvo {
 
 // A copy of a file's old content in the user's cache folder, kept while the file is written in
 // place: should that write fail part-way, the copy is what the user has left, and the error names
@@ -25,3 +27,5 @@ private:
     std::string m_name;
     std::string m_path;
 };
+
+} // namespace celvo

@@ -1,9 +1,11 @@
-#include "save_in_place.h"
+#include "model/save_in_place.h"
 
-#include "save_cache_copy.h"
+#include "model/save_cache_copy.h"
 
 #include <cerrno>
 #include <fcntl.h>
+
+namespace celvo {
 
 namespace {
 
@@ -83,3 +85,5 @@ SaveResult WriteInPlace(const IFileCalls& calls, int dirFd, const std::string& n
     copy.Remove(calls);
     return {err, {}, {}};
 }
+
+} // namespace celvo

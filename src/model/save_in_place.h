@@ -1,8 +1,10 @@
 #pragma once
 
-#include "save_steps.h"
+#include "model/save_steps.h"
 
 #include <string>
+
+namespace celvo {
 
 // Writes `bytes` over the existing regular file `name` in the folder `dirFd`, open for writing as
 // `target`, keeping the file itself (its links, owner and attributes) as a plain write does. The
@@ -11,3 +13,5 @@
 // the result.
 SaveResult WriteInPlace(const IFileCalls& calls, int dirFd, const std::string& name, int target,
                         const std::vector<std::uint8_t>& bytes);
+
+} // namespace celvo

@@ -1,8 +1,11 @@
-#include "sheet_solution.h"
+#include "sheet/sheet_solution.h"
 
-#include "solution_search.h"
+#include "solver/propagate.h"
+#include "solver/solution_search.h"
 
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -81,7 +84,7 @@ std::optional<CellGrid<std::uint8_t>> FindSheetSolution(const CCrossword& crossw
     empty->m_cells = CellGrid<std::uint8_t>(crossword.m_nRows, crossword.m_nCols, CELL_EMPTY);
     const auto logic = empty->MakeCopy();
     CSilentSink sink;
-    if (logic->CheckAndPropagate(sink).code == SolveResult::SOLVED)
+    if (CheckAndPropagate(*logic, sink).code == SolveResult::SOLVED)
         return Cleaned(logic->m_cells);
     if (!search)
         return std::nullopt;
@@ -93,3 +96,5 @@ std::optional<CellGrid<std::uint8_t>> FindSheetSolution(const CCrossword& crossw
         return std::nullopt;
     return Cleaned(*handler.m_first);
 }
+
+} // namespace celvo

@@ -1,7 +1,9 @@
-#include "crossword_lines.h"
+#include "solver/crossword_lines.h"
 
 #include <algorithm>
 #include <array>
+
+namespace celvo {
 
 int ReadLineCells(const CCrossword& crossword, bool isRow, int index, std::uint8_t* cells) {
     if (isRow) {
@@ -25,7 +27,7 @@ void WriteLineCells(CCrossword& crossword, bool isRow, int index, const std::uin
 bool ReadLineRuns(const CCrossword& crossword, bool isRow, int index, LineRun* runs, int& count) {
     const ClueEntry* slots = isRow ? crossword.m_rowClues[index] : crossword.m_colClues[index];
     const int depth = isRow ? crossword.m_nLeftDepth : crossword.m_nTopDepth;
-    count = crossword.CountNumbers(std::uint8_t(index), !isRow);
+    count = CountNumbers(crossword, std::uint8_t(index), !isRow);
     for (int j = 0; j < count; ++j) {
         const ClueEntry& slot = slots[depth - count + j];
         if (!slot.IsFilled())
@@ -54,3 +56,5 @@ bool SettleLine(CCrossword& crossword, bool isRow, int index, std::span<const Li
     }
     return true;
 }
+
+} // namespace celvo

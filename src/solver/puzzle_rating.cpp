@@ -1,10 +1,13 @@
-#include "puzzle_rating.h"
+#include "solver/puzzle_rating.h"
 
-#include "crossword.h"
-#include "first_message_sink.h"
-#include "line_logic.h"
+#include "model/crossword.h"
+#include "solver/check_clues.h"
+#include "solver/first_message_sink.h"
+#include "solver/line_logic.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -28,7 +31,7 @@ PuzzleRating RatePuzzle(const CCrossword& crossword, CStopSignal* stop) {
     std::fill(blank->m_cells.Data().begin(), blank->m_cells.Data().end(), CELL_EMPTY);
     blank->ResetMarks(true, false);
     CFirstMessageSink sink;
-    if (!blank->CheckClues(sink)) {
+    if (!CheckClues(*blank, sink)) {
         rating.end = PuzzleRating::End::ClueFault;
         rating.clueFault = sink.First();
         return rating;
@@ -78,3 +81,5 @@ PuzzleRating RatePuzzle(const CCrossword& crossword, CStopSignal* stop) {
     rating.difficulty = DifficultyOf(rating);
     return rating;
 }
+
+} // namespace celvo

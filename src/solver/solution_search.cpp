@@ -1,13 +1,16 @@
-#include "solution_search.h"
+#include "solver/solution_search.h"
 
-#include "crossword.h"
-#include "sat_check.h"
-#include "search_grid.h"
-#include "subtree_check.h"
+#include "model/crossword.h"
+#include "solver/propagate.h"
+#include "solver/sat_check.h"
+#include "solver/search_grid.h"
+#include "solver/subtree_check.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -277,7 +280,7 @@ private:
 SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
                             const std::function<BranchOutcome(CCrossword&)>& branch) {
     CEndingProgressSink clueFaults(handler);
-    const SolveResult first = copy.CheckAndPropagate(clueFaults);
+    const SolveResult first = CheckAndPropagate(copy, clueFaults);
     switch (first.code) {
     case SolveResult::CLUES_FAILED:
         return {SearchOutcome::ClueFault, 0, 0};
@@ -320,3 +323,5 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
     handler.ShowSolverMessage({end});
     return result;
 }
+
+} // namespace celvo

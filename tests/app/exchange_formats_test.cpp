@@ -1,18 +1,20 @@
 // The window with the puzzle formats of other programs: File > Open, the question of Save on a
 // foreign file, and Save As by filter, all under the scripted file dialog.
 
-#include "command_table.h"
 #include "crossword_builders.h"
+#include "dialogs/puzzle_pick_dlg.h"
 #include "doc_test_access.h"
-#include "format_texts.h"
-#include "puzzle_formats.h"
-#include "puzzle_pick_dlg.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
+#include "res/command_table.h"
 #include "test_window.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+
+using namespace celvo;
 
 namespace {
 

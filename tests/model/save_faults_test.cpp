@@ -1,10 +1,10 @@
 // Saves that meet a fault on the way: a system call that fails, a full disk, a kill. Whatever
 // happens, the old file is either untouched or completely replaced.
 
-#include "atomic_file.h"
 #include "child_process.h"
-#include "file_calls.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+#include "model/atomic_file.h"
+#include "model/file_calls.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +22,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -2,17 +2,22 @@
 // line of 255 runs, carried through every step a crossword file goes through in the program.
 
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+#include "model/crossword_file.h"
 #include "recording_sink.h"
 #include "search_recorder.h"
-#include "solution_search.h"
+#include "solver/check_clues.h"
+#include "solver/crossword_lines.h"
+#include "solver/propagate.h"
+#include "solver/solution_search.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+using namespace celvo;
 
 namespace {
 
@@ -77,9 +82,9 @@ TEST(EdgeLimits, LargestGridWithDepth128LoadsSavesChecksAndSolves) {
     ASSERT_NE(puzzle, nullptr);
     EXPECT_EQ(puzzle->m_bBlank, 1);
     RecordingSink sink;
-    ASSERT_TRUE(puzzle->CheckClues(sink));
+    ASSERT_TRUE(CheckClues(*puzzle, sink));
     EXPECT_TRUE(sink.messages.empty());
-    ASSERT_EQ(puzzle->Propagate(), SolveResult::NoLine(SolveResult::SOLVED));
+    ASSERT_EQ(Propagate(*puzzle), SolveResult::NoLine(SolveResult::SOLVED));
     auto expected = LargestGridPicture();
     for (std::uint8_t& cell : expected->m_cells.Data())
         if (cell == CELL_EMPTY)
@@ -119,9 +124,9 @@ TEST(EdgeLimits, ListOf255RunsLoadsSavesChecksAndSolves) {
         ExpectSameCrossword(*loaded, *picture);
 
         RecordingSink sink;
-        ASSERT_TRUE(loaded->CheckClues(sink));
-        EXPECT_EQ(loaded->CountNumbers(0, !asRow), 255);
-        ASSERT_EQ(loaded->Propagate(), SolveResult::NoLine(SolveResult::SOLVED));
+        ASSERT_TRUE(CheckClues(*loaded, sink));
+        EXPECT_EQ(CountNumbers(*loaded, 0, !asRow), 255);
+        ASSERT_EQ(Propagate(*loaded), SolveResult::NoLine(SolveResult::SOLVED));
         for (int i = 0; i < SIDE; ++i)
             ASSERT_EQ(asRow ? loaded->m_cells[0][i] : loaded->m_cells[i][0], 1 + i % 2) << i;
     }

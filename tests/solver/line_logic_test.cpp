@@ -1,6 +1,7 @@
 #include "crossword_builders.h"
-#include "line_logic.h"
-#include "text_grid.h"
+#include "model/text_grid.h"
+#include "solver/line_logic.h"
+#include "solver/propagate.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <numeric>
 #include <optional>
 #include <random>
+
+using namespace celvo;
 
 namespace {
 
@@ -171,7 +174,7 @@ TEST(LineLogic, SettlesEveryCellTheOverlapSolverSettlesAndMore) {
         const int colors = 2 + trial % 3;
         auto overlap = FromPicture(RandomPicture(rng, 15, 15, colors, 50), colors, true);
         auto complete = overlap->MakeCopy();
-        ASSERT_NE(overlap->Propagate().code, SolveResult::CONTRADICTION);
+        ASSERT_NE(Propagate(*overlap).code, SolveResult::CONTRADICTION);
         ASSERT_NE(SolveByCompleteLineLogic(*complete).code, SolveResult::CONTRADICTION);
         const auto& a = overlap->m_cells.Data();
         const auto& b = complete->m_cells.Data();

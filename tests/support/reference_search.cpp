@@ -1,9 +1,12 @@
 #include "reference_search.h"
 
-#include "crossword.h"
-#include "solution_search.h"
+#include "model/crossword.h"
+#include "solver/propagate.h"
+#include "solver/solution_search.h"
 
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -37,7 +40,7 @@ public:
 private:
     std::int64_t SearchBranch(const std::vector<CellPos>& current) {
         ++m_steps;
-        const SolveResult r = m_copy.Propagate();
+        const SolveResult r = Propagate(m_copy);
         if (r.code == SolveResult::SOLVED) {
             if (OfferSolution(m_copy, m_handler) != SolutionAnswer::Next)
                 return STOPPED_IN_DIALOG;
@@ -88,3 +91,5 @@ SearchResult CReferenceSearch::FindAllSolutions(ISearchHandler& handler) {
         return CRecursiveSteps(copy, handler, m_nStopRequests).Run();
     });
 }
+
+} // namespace celvo
