@@ -33,10 +33,9 @@ int RunInfo(const CCliParsed& args, CliStreams io) {
     // A set: every puzzle it holds, by the number --puzzle takes.
     const PuzzleListOutcome listed = ListPuzzleFile(path, nullptr);
     if (listed.status != LoadStatus::Ok) {
-        io.err << (listed.fault.kind != FormatNoticeKind::None
-                       ? FormatNoticeText(listed.fault, io.language)
-                       : NoticeText(listed.notice, io.language))
-               << '\n';
+        Complain(io, listed.fault.kind != FormatNoticeKind::None
+                         ? FormatNoticeText(listed.fault, io.language)
+                         : NoticeText(listed.notice, io.language));
         return 1;
     }
     io.out << "puzzles=" << listed.entries.size() << '\n';
