@@ -20,6 +20,8 @@ struct CliStreams {
     UiLanguage language = UiLanguage::Russian;
     // The command running, for the messages that name it (set by RunCli).
     std::string_view command = {};
+    // What a FILE or IN of "-" reads: standard input (celvo-cli's main); null reads nothing.
+    std::istream* in = nullptr;
     // The puzzle the reading commands open of a file that holds several, from 0: --puzzle N
     // (set by RunCli).
     std::size_t puzzleIndex = 0;
@@ -27,6 +29,9 @@ struct CliStreams {
 
 // The option of every command that reads a puzzle file.
 inline constexpr std::string_view PUZZLE_OPTION = "--puzzle";
+
+// The name that stands for standard input or output.
+constexpr std::string_view STANDARD_STREAM = "-";
 
 // A command's run function gets its arguments as its syntax read them and returns the exit code:
 // 0 done, 1 a refused file, a failed check or a failed write, USAGE_ERROR for a value it cannot

@@ -28,7 +28,8 @@ int RunInfo(const CCliParsed& args, CliStreams io) {
            << " left=" << int(crossword.m_nLeftDepth) << " top=" << int(crossword.m_nTopDepth)
            << " colors=" << int(crossword.m_nColors) << " blank=" << int(crossword.m_bBlank)
            << '\n';
-    if (puzzle.puzzlesInFile < 2)
+    // Standard input is read once: a set read from it is not listed.
+    if (puzzle.puzzlesInFile < 2 || path == STANDARD_STREAM)
         return 0;
     // A set: every puzzle it holds, by the number --puzzle takes.
     const PuzzleListOutcome listed = ListPuzzleFile(path, nullptr);
