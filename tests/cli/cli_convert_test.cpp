@@ -139,6 +139,12 @@ TEST(CliPuzzleSet, InfoListsThePuzzlesAndEveryReadingCommandOpensTheOneNamed) {
               "(строка 1): это триддлер (шестиугольная головоломка), а не "
               "головоломка-сетка: Celvo открывает только сетки\n"
               "puzzle=3 cols=1 rows=2 colors=2 title=\"\"\n");
+    EXPECT_EQ(
+        Call("info", {dir.File("set.xml"), "--json"}).out,
+        "{\"cols\": 3, \"rows\": 1, \"left\": 1, \"top\": 1, \"colors\": 2, \"blank\": "
+        "false, \"puzzles\": [{\"puzzle\": 1, \"cols\": 3, \"rows\": 1, \"colors\": 2, "
+        "\"title\": \"Wide\"}, {\"puzzle\": 2, \"title\": \"Hex \\\"6\\\"\", \"refused\": "
+        "true}, {\"puzzle\": 3, \"cols\": 1, \"rows\": 2, \"colors\": 2, \"title\": \"\"}]}\n");
     EXPECT_EQ(Call("info", {dir.File("set.xml"), "--puzzle", "3"}).out.substr(0, 44),
               "cols=1 rows=2 left=1 top=1 colors=2 blank=0\n");
     const CliResult solve = Call("solve", {"--puzzle=3", dir.File("set.xml"), "--grid"});
