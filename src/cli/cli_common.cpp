@@ -1,5 +1,6 @@
 #include "cli/cli_common.h"
 
+#include "cli/cli_json.h"
 #include "formats/format_text.h"
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
@@ -40,7 +41,7 @@ PuzzleLoadOutcome LoadPuzzleInput(const IPuzzleFormat* format, Puzzle& puzzle, C
         outcome.status = LoadStatus::FileError;
         return outcome;
     }
-    const ReadContext context{std::string(STANDARD_STREAM)};
+    const ReadContext context{std::string(STANDARD_STREAM), io.puzzleIndex};
     outcome.status = LoadStatus::BadFormat;
     if (bytes.size() > MAX_PUZZLE_FILE_BYTES) {
         outcome.fault = FileFault(context, Fault(FormatNoticeKind::FileTooLarge));
@@ -49,6 +50,13 @@ PuzzleLoadOutcome LoadPuzzleInput(const IPuzzleFormat* format, Puzzle& puzzle, C
     Puzzle read;
     if (!outcome.format->Read(bytes, context, read, outcome.fault, outcome.notes))
         return outcome;
+    // A format of one puzzle a file has no other to give.
+    if (io.puzzleIndex >= read.puzzlesInFile) {
+        outcome.fault = FileFault(
+            context, Fault(FormatNoticeKind::PuzzleNotInSet, {std::to_string(io.puzzleIndex + 1),
+                                                              std::to_string(read.puzzlesInFile)}));
+        return outcome;
+    }
     puzzle = std::move(read);
     outcome.status = LoadStatus::Ok;
     return outcome;
@@ -104,7 +112,7 @@ bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Pu
                         CliStreams io) {
     const PuzzleLoadOutcome outcome = path == STANDARD_STREAM
                                           ? LoadPuzzleInput(format, puzzle, io)
-                                          : LoadPuzzleFile(path, format, puzzle);
+                                          : LoadPuzzleFile(path, format, puzzle, io.puzzleIndex);
     if (outcome.status == LoadStatus::FileError && path == STANDARD_STREAM)
         return false; // said already
     if (outcome.status != LoadStatus::Ok) {
@@ -138,18 +146,45 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
     else if (AnyCellPainted(*crossword) && CellsGiveTheClues(*crossword))
         Complain(io, std::string(command) + ": " +
                          StartsFromFinishedCellsText(command, path, io.language));
-    PrintingSink sink(io.out, io.language);
-    if (check && !CheckClues(*crossword, sink))
+    if (check && !CheckCluesOrReport(*crossword, args, io))
         return nullptr;
     return crossword;
 }
 
-std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io) {
+std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, const CCliParsed& args,
+                                                CliStreams io) {
     auto crossword = LoadOrReport(path, io);
-    PrintingSink sink(io.out, io.language);
-    if (!crossword || !CheckClues(*crossword, sink))
+    if (!crossword || !CheckCluesOrReport(*crossword, args, io))
         return nullptr;
     return crossword;
+}
+
+namespace {
+
+// Keeps the clue check's notice for a report of its own.
+class CKeptNotice : public ISolverMessageSink {
+public:
+    void ShowSolverMessage(const Notice& notice) override { m_notice = notice; }
+    Notice m_notice;
+};
+
+} // namespace
+
+bool CheckCluesOrReport(CCrossword& crossword, const CCliParsed& args, CliStreams io) {
+    CKeptNotice kept;
+    if (CheckClues(crossword, kept))
+        return true;
+    ReportClueFault(kept.m_notice, args.Has("--json"), io);
+    return false;
+}
+
+void ReportClueFault(const Notice& fault, bool json, CliStreams io) {
+    if (!json) {
+        io.out << NoticeText(fault, io.language) << '\n';
+        return;
+    }
+    io.out << "{" << ClueFaultFields(fault) << "}\n";
+    Complain(io, fault);
 }
 
 std::unique_ptr<CCrossword> LoadPictureOrReport(const std::string& path, CliStreams io) {
@@ -159,7 +194,7 @@ std::unique_ptr<CCrossword> LoadPictureOrReport(const std::string& path, CliStre
     return std::move(puzzle.crossword);
 }
 
-bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io) {
+bool SaveOrReport(const CCrossword& crossword, const std::string& path, CliStreams io) {
     if (path == STANDARD_STREAM)
         return WriteOutputOrReport(path, SerializeCrossword(crossword), io);
     Notice error;
