@@ -50,7 +50,7 @@ void ToggleStatusBar(CCelvoApp& app, int) {
     bar->setVisible(bar->isHidden());
 }
 void ShowHelp(CCelvoApp& app, int) {
-    OpenHelp(app.m_prompter);
+    OpenHelp(app.MainFrame(), app.m_prompter);
 }
 void PickColor(CCelvoApp& app, int k) {
     app.OnSelectColor(k);
