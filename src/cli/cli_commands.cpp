@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include "cli/cli_common.h"
 #include "cli/cli_help.h"
 #include "cli/program_info.h"
 
@@ -8,13 +9,29 @@
 
 namespace celvo {
 
+namespace {
+
+// Every command that reads a puzzle file picks one puzzle of a set the same way.
+std::vector<CliCommand> WithPuzzleOption(std::vector<CliCommand> commands) {
+    static constexpr std::string_view READERS[] = {"info",   "calc",       "check",  "solve",
+                                                   "count",  "hint",       "rate",   "suggest",
+                                                   "render", "export-bmp", "convert"};
+    for (CliCommand& command : commands)
+        if (std::find(std::begin(READERS), std::end(READERS), command.name) != std::end(READERS))
+            command.syntax.options.push_back(
+                {PUZZLE_OPTION, "N", "open the N-th puzzle of a file that holds several"});
+    return commands;
+}
+
+} // namespace
+
 const std::vector<CliCommand>& CliCommands() {
     static constexpr std::string_view BLANK_HELP =
         "start from the clues alone: every cell undetermined";
-    static const std::vector<CliCommand> commands{
+    static const std::vector<CliCommand> commands = WithPuzzleOption({
         {"info",
          {{"FILE"}, {{"--json", {}, "print one JSON object"}}},
-         "size, clue depths, colour count and blank flag",
+         "size, clue depths, colour count and blank flag; the puzzles of a set",
          RunInfo},
         {"calc",
          {{"IN", "OUT"}, {}},
@@ -33,6 +50,10 @@ const std::vector<CliCommand>& CliCommands() {
            {"--json", {}, "print one JSON object"}}},
          "solve by line logic from the cells as stored",
          RunSolve},
+        {"check-progress",
+         {{"FILE"}, {{"--json", {}, "print one JSON object"}}},
+         "the painted and crossed cells checked against the clues' solution",
+         RunCheckProgress},
         {"count",
          {{"FILE"},
           {{"--max", "N", "stop at the N-th solution"},
@@ -54,6 +75,15 @@ const std::vector<CliCommand>& CliCommands() {
          {{"FILE"}, {{"--json", {}, "print one JSON object"}}},
          "one-cell changes that make the picture unique",
          RunSuggest},
+        {"make-unique",
+         {{"FILE"},
+          {{"-o", "OUT",
+            "write the unique picture, its clues calculated, to OUT (.nmg); else only list the "
+            "changes"},
+           {"--max-changes", "N", "change at most N cells (50 unless given)"},
+           {"--json", {}, "print one JSON object"}}},
+         "change the picture cell by cell until its solution is unique",
+         RunMakeUnique},
         {"render",
          {{"FILE", "OUT"},
           {{"--thick", {}, "thick cross-outs (PNG)"},
@@ -82,7 +112,7 @@ const std::vector<CliCommand>& CliCommands() {
            {"--to", "FMT", "write OUT as FMT: nmg, xml, pbn, non, g"}}},
          "the puzzle in another format (nmg, xml, non, g; reads nin too), by extension or FMT",
          RunConvert},
-    };
+    });
     return commands;
 }
 
@@ -169,7 +199,16 @@ int RunCli(const CliArgs& args, CliStreams io) {
     io.command = command->name;
     std::string error;
     const auto parsed = ParseCliArgs(CliArgs(args.begin() + 1, args.end()), command->syntax, error);
-    const int code = parsed ? command->run(*parsed, io) : UsageFault(io, error);
+    int code = 0;
+    if (!parsed) {
+        code = UsageFault(io, error);
+    } else if (const auto puzzle = parsed->Value(PUZZLE_OPTION);
+               puzzle && !ParsePositive(*puzzle)) {
+        code = BadValue(io, PUZZLE_OPTION, "a puzzle number from 1", *puzzle);
+    } else {
+        io.puzzleIndex = puzzle ? std::size_t(*ParsePositive(*puzzle) - 1) : 0;
+        code = command->run(*parsed, io);
+    }
     return code == USAGE_ERROR ? PointToHelp(command->name, io.err) : code;
 }
 

@@ -14,7 +14,8 @@
 namespace celvo {
 
 // The one loader of every command: a puzzle file in any format Celvo reads, told by its extension
-// (or by `format` when given; a .nmg file for any other). On failure prints the message the
+// (or by `format` when given; a .nmg file for any other), the puzzle of a set that --puzzle
+// names (io.puzzleIndex). On failure prints the message the
 // window would show on `err` and returns false; what the reader has to say about a file it read
 // (a part left out) goes to `err` as well.
 bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Puzzle& puzzle,
@@ -51,7 +52,7 @@ std::unique_ptr<CCrossword> LoadPictureOrReport(const std::string& path, CliStre
 
 // Saves a crossword file (or with "-" writes it on `out`); on failure prints the message the
 // window would show on `err`.
-bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io);
+bool SaveOrReport(const CCrossword& crossword, const std::string& path, CliStreams io);
 
 // Reads the whole of standard input (`io.in`), at most `maxBytes` and one more to tell a longer
 // one. False after the message when it cannot be read.

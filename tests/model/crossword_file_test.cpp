@@ -87,14 +87,19 @@ TEST(CrosswordFile, WriterLaysOutHeaderTablesAndCellsAtTheirOffsets) {
     EXPECT_EQ(full[FILE_BYTES - 1], CELL_CROSS);
 }
 
-TEST(CrosswordFile, WriterRecomputesTheBlankFlagAndACrossCountsAsContent) {
+TEST(CrosswordFile, WriterWorksOutTheBlankFlagAndACrossCountsAsContent) {
     auto cw = TwentyByTwenty();
     cw->m_bBlank = 0;
-    EXPECT_EQ(SerializeCrossword(*cw).size(), CELLS_AT);
-    EXPECT_EQ(cw->m_bBlank, 1);
+    const auto blank = SerializeCrossword(*cw);
+    EXPECT_EQ(blank.size(), CELLS_AT);
+    EXPECT_EQ(blank[BLANK_FLAG_AT], 1);
     cw->m_cells[7][3] = CELL_CROSS;
-    EXPECT_EQ(SerializeCrossword(*cw).size(), FILE_BYTES);
-    EXPECT_EQ(cw->m_bBlank, 0);
+    cw->m_bBlank = 1;
+    const auto crossed = SerializeCrossword(*cw);
+    EXPECT_EQ(crossed.size(), FILE_BYTES);
+    EXPECT_EQ(crossed[BLANK_FLAG_AT], 0);
+    // The crossword's own flag is the header it was read with; writing leaves it alone.
+    EXPECT_EQ(cw->m_bBlank, 1);
 }
 
 TEST(CrosswordFile, SaveAndReloadKeepsEverythingIncludingSolvingMarks) {
