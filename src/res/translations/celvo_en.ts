@@ -312,7 +312,7 @@
         <translation>Change the size of the crossword</translation>
     </message>
     <message>
-        <location filename="../../commands/picture_commands.cpp" line="+29"/>
+        <location filename="../../commands/picture_commands.cpp" line="+32"/>
         <source>Изображения (%1);;</source>
         <translation>Pictures (%1);;</translation>
     </message>
@@ -492,7 +492,7 @@ while the other is not.</translation>
         <translation>Keep the numbers at the window&apos;s edges while scrolling</translation>
     </message>
     <message>
-        <location filename="../../dialogs/search_progress_dlg.cpp" line="+8"/>
+        <location filename="../../dialogs/search_progress_dlg.cpp" line="+10"/>
         <source>Остановить</source>
         <translation>Stop</translation>
     </message>
@@ -675,7 +675,7 @@ while the other is not.</translation>
         <translation>Calculate the numbers from the picture</translation>
     </message>
     <message>
-        <location filename="../../dialogs/search_progress_dlg.cpp" line="-3"/>
+        <location filename="../../dialogs/search_progress_dlg.cpp" line="-5"/>
         <location filename="../../dialogs/solution_dlg.cpp" line="-2"/>
         <source>Решение</source>
         <translation>Solution</translation>
@@ -786,7 +786,7 @@ Background: %4.</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../view/celvo_view.cpp" line="+462"/>
+        <location filename="../../view/celvo_view.cpp" line="+466"/>
         <source>Строка %1, столбец %2</source>
         <translation>Row %1, column %2</translation>
     </message>
@@ -824,7 +824,7 @@ Save in the format “%2”?
 “No” saves it as a Celvo crossword (.nmg)%4.</translation>
     </message>
     <message>
-        <location filename="../../commands/print_commands.cpp" line="+21"/>
+        <location filename="../../commands/print_commands.cpp" line="+22"/>
         <source>Файлы PDF (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
@@ -983,7 +983,7 @@ The window&apos;s language changes at the next start.</source>
     <message>
         <location filename="../../doc/celvo_doc.cpp" line="+190"/>
         <location filename="../../doc/doc_history.cpp" line="+62"/>
-        <location filename="../../view/main_frame.cpp" line="+48"/>
+        <location filename="../../view/main_frame.cpp" line="+50"/>
         <source>изменение</source>
         <translation>change</translation>
     </message>
@@ -1023,12 +1023,38 @@ The window&apos;s language changes at the next start.</source>
         <translation>erasing</translation>
     </message>
     <message>
+        <location filename="../../commands/author_commands.cpp" line="+104"/>
         <location filename="../../dialogs/check_result_dlg.cpp" line="+16"/>
         <source>Проверка кроссворда</source>
         <translation>Check Crossword</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+0"/>
+        <source>Идёт проверка кроссворда...</source>
+        <translation>Checking the crossword...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Проверка кроссворда остановлена, итога нет.</source>
+        <translation>The check of the crossword was stopped: no result.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Поиск исправлений</source>
+        <translation>Looking for Fixes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Идёт поиск исправлений...</source>
+        <translation>Looking for fixes...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Поиск исправлений остановлен, изменений нет.</source>
+        <translation>The search for fixes was stopped: nothing was changed.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/check_result_dlg.cpp" line="+6"/>
         <source>Показать различия</source>
         <translation>Show Differences</translation>
     </message>
@@ -1120,7 +1146,7 @@ The window&apos;s language changes at the next start.</source>
         <translation>Find single-cell changes after which the solution is unique</translation>
     </message>
     <message>
-        <location filename="../../commands/author_commands.cpp" line="+164"/>
+        <location filename="../../commands/author_commands.cpp" line="+23"/>
         <source>исправление</source>
         <translation>fix</translation>
     </message>
