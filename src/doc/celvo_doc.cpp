@@ -92,9 +92,9 @@ void CCelvoDoc::OnFileSave() {
             NmgFormat().Plan(*m_pCrossword, m_info, Meaning()).dropped;
         if (!Format().CanWrite() || plan.Refused()) {
             HideCaret();
-            if (m_app.m_prompter.ShowMessage(CannotKeepFormatQuestion(name, plan.refusal, nmgDrops),
-                                             PromptButtons::YesNo,
-                                             PromptIcon::Question) == PromptAnswer::Yes)
+            if (m_app.m_prompter.ShowMessage(
+                    CannotKeepFormatQuestion(name, plan.refusal, nmgDrops, m_info.kept.names),
+                    PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
                 DoSaveIn(CFilePath(), NmgFormat(), true);
             else
                 PlaceCaret();
@@ -103,7 +103,7 @@ void CCelvoDoc::OnFileSave() {
         if (m_acceptedDrops != plan.dropped) {
             HideCaret();
             const PromptAnswer answer = m_app.m_prompter.ShowMessage(
-                KeepFormatQuestion(name, Format(), plan.dropped, nmgDrops),
+                KeepFormatQuestion(name, Format(), plan.dropped, nmgDrops, m_info.kept.names),
                 PromptButtons::YesNoCancel, PromptIcon::Question);
             if (answer == PromptAnswer::Cancel) {
                 PlaceCaret();
@@ -211,7 +211,7 @@ bool CCelvoDoc::WriteTo(const CFilePath& path, const IPuzzleFormat& format) {
         return false;
     }
     if (!outcome.dropped.empty())
-        emit notice(WrittenWithoutNotice(path.ShownFileName(), outcome.dropped));
+        emit notice(WrittenWithoutNotice(path.ShownFileName(), outcome.dropped, m_info.kept.names));
     return true;
 }
 

@@ -102,7 +102,9 @@ private slots:
         QCOMPARE(w.Title(), QStringLiteral("steps.xml (Редактор) - Celvo"));
         QVERIFY(w.Doc().IsEditMode());
         QCOMPARE(GridText(*w.Doc().Crossword()), (std::vector<std::string>{"1..", "11.", "111"}));
-        QCOMPARE(w.Doc().Info(), (PuzzleInfo{"Лесенка", "А. Б.", ""}));
+        QCOMPARE(w.Doc().Info().title, std::string("Лесенка"));
+        QCOMPARE(w.Doc().Info().author, std::string("А. Б."));
+        QCOMPARE(w.Doc().Info().kept.names, std::vector<std::string>{"<puzzle> × 1"});
         QCOMPARE(&w.Doc().Format(), &WebpbnXmlFormat());
         QCOMPARE(w.Frame().statusBar()->currentMessage(),
                  QStringLiteral("В файле 2 головоломки; открыта первая."));
@@ -192,11 +194,13 @@ private slots:
         w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("steps.nmg")));
         w.Trigger(CommandId::FileSave);
         QCOMPARE(w.prompter.messages.size(), std::size_t(1));
-        QCOMPARE(w.prompter.messages[0].text,
-                 QStringLiteral("Файл «steps.xml» в формате «Головоломки webpbn XML».\nВ этом "
-                                "формате кроссворд сохранится целиком.\n\nСохранить в формате "
-                                "«Головоломки webpbn XML»?\n«Нет» — сохранить как кроссворд "
-                                "Celvo (.nmg) (без: название, автор и авторские права)."));
+        QCOMPARE(
+            w.prompter.messages[0].text,
+            QStringLiteral("Файл «steps.xml» в формате «Головоломки webpbn XML».\nВ этом "
+                           "формате кроссворд сохранится целиком.\n\nСохранить в формате "
+                           "«Головоломки webpbn XML»?\n«Нет» — сохранить как кроссворд "
+                           "Celvo (.nmg) (без: название, автор и авторские права, части файла, "
+                           "которыми Celvo не пользуется (<puzzle> × 1))."));
         QCOMPARE(w.prompter.saveSuggestions,
                  QStringList{QString::fromStdString(dir.File("steps.nmg"))});
         QCOMPARE(w.prompter.saveSelectedFilters, QStringList{NMG_FILTER});
