@@ -167,6 +167,25 @@ bool CCelvoDoc::DoSaveIn(const CFilePath& path, const IPuzzleFormat& format, boo
             chosen = byName ? byName : byFilter ? byFilter : &NmgFormat();
         }
     }
+    // A format chosen in the dialog that leaves out the picture, the solving state or parts of
+    // the file is written only when the user agrees.
+    if (!target.IsEmpty() && path.IsEmpty() && m_pCrossword && chosen != &NmgFormat() &&
+        chosen->CanWrite()) {
+        const WritePlan plan = chosen->Plan(*m_pCrossword, m_info, Meaning());
+        std::vector<FormatLoss> serious;
+        for (FormatLoss loss : plan.dropped)
+            if (loss == FormatLoss::Picture || loss == FormatLoss::SolvingCells ||
+                loss == FormatLoss::FileParts)
+                serious.push_back(loss);
+        if (!plan.Refused() && !serious.empty()) {
+            HideCaret();
+            if (m_app.m_prompter.ShowMessage(SaveAsLosesQuestion(target.ShownFileName(), *chosen,
+                                                                 plan.dropped, m_info.kept.names),
+                                             PromptButtons::YesNo,
+                                             PromptIcon::Question) != PromptAnswer::Yes)
+                target = CFilePath();
+        }
+    }
     if (!target.IsEmpty()) {
         if (!bReplace) {
             // A copy: the document stays tied to its own file, under its own name, and keeps its

@@ -92,6 +92,14 @@ QString KeepFormatQuestion(const QString& fileName, const IPuzzleFormat& format,
         .arg(fileName, title, kept, NmgLosses(droppedByNmg, parts));
 }
 
+QString SaveAsLosesQuestion(const QString& fileName, const IPuzzleFormat& format,
+                            const std::vector<FormatLoss>& dropped,
+                            const std::vector<std::string>& parts) {
+    return Celvo::tr("Файл «%1» будет в формате «%2».\n%3\n\nСохранить его так?")
+        .arg(fileName, Title(format),
+             Celvo::tr("В этом формате не сохранятся: %1.").arg(Losses(dropped, parts)));
+}
+
 QString CannotKeepFormatQuestion(const QString& fileName, const FormatNotice& reason,
                                  const std::vector<FormatLoss>& droppedByNmg,
                                  const std::vector<std::string>& parts) {

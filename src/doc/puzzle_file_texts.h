@@ -28,6 +28,11 @@ QString KeepFormatQuestion(const QString& fileName, const IPuzzleFormat& format,
                            const std::vector<FormatLoss>& dropped,
                            const std::vector<FormatLoss>& droppedByNmg,
                            const std::vector<std::string>& parts = {});
+// Save As into a format that leaves out the picture, the solving state or parts of the file:
+// Yes writes it so, No writes nothing.
+QString SaveAsLosesQuestion(const QString& fileName, const IPuzzleFormat& format,
+                            const std::vector<FormatLoss>& dropped,
+                            const std::vector<std::string>& parts = {});
 // Save on a file whose format cannot hold the crossword (or is only read): save as .nmg?
 QString CannotKeepFormatQuestion(const QString& fileName, const FormatNotice& reason,
                                  const std::vector<FormatLoss>& droppedByNmg,

@@ -270,6 +270,33 @@ private slots:
         QCOMPARE(w.prompter.unscripted, 0);
     }
 
+    // Save As into a format that drops the picture asks first, naming what it drops.
+    void SaveAsIntoAFormatWithoutThePictureAsksFirst() {
+        TestWindow w;
+        TempDir dir;
+        const std::string path = dir.File("steps.xml");
+        WriteText(path, GOAL_XML);
+        QVERIFY(w.app->OpenDocumentFile(Path(path)));
+        const QString question =
+            QStringLiteral("Файл «steps.g» будет в формате «Головоломки Olšák .g».\nВ этом "
+                           "формате не сохранятся: название, автор и авторские права, части "
+                           "файла, которыми Celvo не пользуется (<puzzle> × 1), рисунок-ответ."
+                           "\n\nСохранить его так?");
+        w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("steps.g")));
+        w.prompter.AnswerMessage(PromptAnswer::No);
+        w.Trigger(CommandId::FileSaveAs);
+        QCOMPARE(w.prompter.messageTexts(), QStringList{question});
+        QCOMPARE(dir.Entries(), std::vector<std::string>{"steps.xml"});
+        QCOMPARE(w.Title(), QStringLiteral("steps.xml (Редактор) - Celvo"));
+
+        w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("steps.g")));
+        w.prompter.AnswerMessage(PromptAnswer::Yes);
+        w.Trigger(CommandId::FileSaveAs);
+        QCOMPARE(dir.Entries(), (std::vector<std::string>{"steps.g", "steps.xml"}));
+        QCOMPARE(w.Title(), QStringLiteral("steps.g (Редактор) - Celvo"));
+        QCOMPARE(w.prompter.unscripted, 0);
+    }
+
     void ARefusedSaveAsSaysWhyAndWritesNothing() {
         TestWindow w;
         TempDir dir;

@@ -9,7 +9,7 @@
         <translation> (Editor)</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="+75"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="+76"/>
         <source> (без: %1)</source>
         <translation> (without: %1)</translation>
     </message>
@@ -164,12 +164,24 @@
         <translation>The crossword has no numbers. Calculate them?</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="+10"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="+22"/>
+        <source>Файл «%1» будет в формате «%2».
+%3
+
+Сохранить его так?</source>
+        <translation>The file “%1” will be in the format “%2”.
+%3
+
+Save it so?</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>В этом формате кроссворд сохранится целиком.</source>
         <translation>This format keeps the whole crossword.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+11"/>
         <source>В этом формате не сохранятся: %1.</source>
         <translation>This format does not keep: %1.</translation>
     </message>
@@ -194,7 +206,7 @@
         <translation>Version 2.0</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="-43"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="-57"/>
         <source>Все поддерживаемые (</source>
         <translation>All supported (</translation>
     </message>
@@ -286,7 +298,7 @@
         <translation>Change the size of the crossword</translation>
     </message>
     <message>
-        <location filename="../../commands/picture_commands.cpp" line="+29"/>
+        <location filename="../../commands/picture_commands.cpp" line="+32"/>
         <source>Изображения (%1);;</source>
         <translation>Pictures (%1);;</translation>
     </message>
@@ -327,7 +339,7 @@
         <translation>The crossword “%1” has changed. Save the changes?</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="+51"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="+63"/>
         <source>Кроссворд нельзя сохранить в формате файла «%1»: %2.
 
 Сохранить его как кроссворд Celvo (.nmg)%3?</source>
@@ -759,7 +771,7 @@ Background: %4.</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../view/celvo_view.cpp" line="+463"/>
+        <location filename="../../view/celvo_view.cpp" line="+462"/>
         <source>Строка %1, столбец %2</source>
         <translation>Row %1, column %2</translation>
     </message>
@@ -784,7 +796,7 @@ Background: %4.</translation>
         <translation>Bitmap pictures (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="-7"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="-16"/>
         <source>Файл «%1» в формате «%2».
 %3
 
@@ -954,8 +966,8 @@ The window&apos;s language changes at the next start.</source>
         <translation>crossing out numbers</translation>
     </message>
     <message>
-        <location filename="../../doc/celvo_doc.cpp" line="+190"/>
-        <location filename="../../doc/doc_history.cpp" line="+63"/>
+        <location filename="../../doc/celvo_doc.cpp" line="+209"/>
+        <location filename="../../doc/doc_history.cpp" line="+62"/>
         <location filename="../../view/main_frame.cpp" line="+48"/>
         <source>изменение</source>
         <translation>change</translation>
@@ -1008,7 +1020,7 @@ The window&apos;s language changes at the next start.</source>
     <message>
         <location filename="../../app/commands.cpp" line="-91"/>
         <location filename="../../dialogs/check_result_dlg.cpp" line="+7"/>
-        <location filename="../../dialogs/fix_list_dlg.cpp" line="+17"/>
+        <location filename="../../dialogs/fix_list_dlg.cpp" line="+16"/>
         <source>Предложить исправления</source>
         <translation>Suggest Fixes</translation>
     </message>
