@@ -1,12 +1,23 @@
 #include "cli/cli_commands.h"
 
 #include "cli/cli_help.h"
+#include "cli/cli_watch.h"
 #include "cli/program_info.h"
 
 #include <algorithm>
 #include <ostream>
 
 namespace celvo {
+
+namespace {
+
+// `options` and the time limit and progress options of a long command.
+std::vector<CliOption> Watched(std::vector<CliOption> options) {
+    options.insert(options.end(), WatchOptions().begin(), WatchOptions().end());
+    return options;
+}
+
+} // namespace
 
 const std::vector<CliCommand>& CliCommands() {
     static constexpr std::string_view BLANK_HELP =
@@ -39,11 +50,12 @@ const std::vector<CliCommand>& CliCommands() {
          RunCheckProgress},
         {"count",
          {{"FILE"},
-          {{"--max", "N", "stop at the N-th solution"},
-           {"--grid", {}, "print each solution as it is found"},
-           {"--verbose", {}, "say when the satisfiability formula is over its memory budget"},
-           {"--blank", {}, BLANK_HELP},
-           {"--json", {}, "print one JSON object"}}},
+          Watched(
+              {{"--max", "N", "stop at the N-th solution"},
+               {"--grid", {}, "print each solution as it is found"},
+               {"--verbose", {}, "say when the satisfiability formula is over its memory budget"},
+               {"--blank", {}, BLANK_HELP},
+               {"--json", {}, "print one JSON object"}})},
          "find all solutions (stop at the N-th)",
          RunCount},
         {"hint",
@@ -51,11 +63,11 @@ const std::vector<CliCommand>& CliCommands() {
          "settle the line complete line logic advances most",
          RunHint},
         {"rate",
-         {{"FILE"}, {{"--json", {}, "print one JSON object"}}},
+         {{"FILE"}, Watched({{"--json", {}, "print one JSON object"}})},
          "solutions, line logic, probing, difficulty",
          RunRate},
         {"suggest",
-         {{"FILE"}, {{"--json", {}, "print one JSON object"}}},
+         {{"FILE"}, Watched({{"--json", {}, "print one JSON object"}})},
          "one-cell changes that make the picture unique",
          RunSuggest},
         {"make-unique",
@@ -114,6 +126,9 @@ const std::vector<CliExitCode>& CliExitCodes() {
             "write"},
         {USAGE_ERROR, "a usage error: an unknown command or option, a missing or extra "
                       "operand, a value that cannot be used"},
+        {TIMED_OUT, "--timeout ran out: the answer printed is the one found so far"},
+        {130, "ended by SIGINT (Ctrl+C): the answer printed is the one found so far"},
+        {143, "ended by SIGTERM: the answer printed is the one found so far"},
     };
     return codes;
 }
