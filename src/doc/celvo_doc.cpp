@@ -226,10 +226,11 @@ void CCelvoDoc::DetachFile() {
     SetModifiedFlag(false);
 }
 
-bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
+bool CCelvoDoc::OnOpenDocument(const CFilePath& path, std::size_t puzzleIndex) {
     HideCaret();
     Puzzle puzzle;
-    const PuzzleLoadOutcome outcome = LoadPuzzleFile(path.LocalPath(), nullptr, puzzle);
+    const PuzzleLoadOutcome outcome =
+        LoadPuzzleFile(path.LocalPath(), nullptr, puzzle, puzzleIndex);
     if (outcome.status != LoadStatus::Ok) {
         // "Неверный формат файла" for a .nmg that is no crossword, where and what for a file of
         // another format, the file error otherwise.

@@ -92,8 +92,9 @@ public:
     // Forgets the file and the modified flag before a picture replaces the crossword; the
     // title follows at the next UpdateTitle.
     void DetachFile();
-    // False, with the current crossword kept as it was, when the file is refused.
-    bool OnOpenDocument(const CFilePath& path);
+    // False, with the current crossword kept as it was, when the file is refused. `puzzleIndex`
+    // (from 0) picks one puzzle of a file that holds several.
+    bool OnOpenDocument(const CFilePath& path, std::size_t puzzleIndex = 0);
     // Writes in `format`, the document's own when null; the document then has that format.
     bool OnSaveDocument(const CFilePath& path, const IPuzzleFormat* format = nullptr);
     // Saves to `path` in the document's format, or asks for a file (and, by the dialog's filter
