@@ -9,7 +9,7 @@
         <translation> (Editor)</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="+75"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="+76"/>
         <source> (без: %1)</source>
         <translation> (without: %1)</translation>
     </message>
@@ -164,14 +164,26 @@
         <translation>The crossword has no numbers. Calculate them?</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="+10"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="+12"/>
         <source>В этом формате кроссворд сохранится целиком.</source>
         <translation>This format keeps the whole crossword.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+11"/>
         <source>В этом формате не сохранятся: %1.</source>
         <translation>This format does not keep: %1.</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Файл «%1» будет в формате «%2».
+%3
+
+Сохранить его так?</source>
+        <translation>The file “%1” will be in the format “%2”.
+%3
+
+Save it so?</translation>
     </message>
     <message>
         <location filename="../../app/commands.cpp" line="-89"/>
@@ -194,7 +206,7 @@
         <translation>Version 2.0</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="-43"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="-55"/>
         <source>Все поддерживаемые (</source>
         <translation>All supported (</translation>
     </message>
@@ -353,7 +365,7 @@
         <translation>The crossword “%1” has changed. Save the changes?</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="+51"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="+63"/>
         <source>Кроссворд нельзя сохранить в формате файла «%1»: %2.
 
 Сохранить его как кроссворд Celvo (.nmg)%3?</source>
@@ -718,6 +730,11 @@ Background: %4.</translation>
         <translation>A free program for colour nonograms</translation>
     </message>
     <message>
+        <location filename="../../dialogs/about_dlg.cpp" line="+2"/>
+        <source>Лицензия: GNU GPL версии 3 или более поздней</source>
+        <translation>Licence: GNU GPL version 3 or later</translation>
+    </message>
+    <message>
         <location filename="../../app/commands.cpp" line="-187"/>
         <source>Созд&amp;ать	Ctrl+N</source>
         <translation>&amp;New	Ctrl+N</translation>
@@ -811,7 +828,7 @@ Background: %4.</translation>
         <translation>Bitmap pictures (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="-7"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="-16"/>
         <source>Файл «%1» в формате «%2».
 %3
 
@@ -981,7 +998,7 @@ The window&apos;s language changes at the next start.</source>
         <translation>crossing out numbers</translation>
     </message>
     <message>
-        <location filename="../../doc/celvo_doc.cpp" line="+190"/>
+        <location filename="../../doc/celvo_doc.cpp" line="+209"/>
         <location filename="../../doc/doc_history.cpp" line="+62"/>
         <location filename="../../view/main_frame.cpp" line="+50"/>
         <source>изменение</source>
