@@ -24,6 +24,7 @@ bool CBackgroundJob::Run(const Work& work) {
     CStopSignal stop;
     CSearchHandOver handOver;
     CSearchProgressDlg progress(m_parent);
+    progress.SetTask(m_title, m_text);
     bool stopped = false;
     m_pStop = &stop;
     m_running = true;
@@ -70,8 +71,9 @@ void CBackgroundJob::Cancel() {
     m_endProgress();
 }
 
-bool RunDocumentJob(CCelvoDoc& doc, QWidget* parent, const CBackgroundJob::Work& work) {
-    CBackgroundJob job(parent);
+bool RunDocumentJob(CCelvoDoc& doc, QWidget* parent, const QString& title, const QString& text,
+                    const CBackgroundJob::Work& work) {
+    CBackgroundJob job(parent, title, text);
     doc.SetRunningWork([&job] { job.Cancel(); });
     const bool finished = job.Run(work);
     doc.SetRunningWork({});

@@ -36,9 +36,16 @@ void CPlayerCommands::OnCheckProgress() {
     // The worker checks a copy; the document is not touched while it runs.
     const std::shared_ptr<const CCrossword> copy = m_doc.Crossword()->MakeCopy();
     ProgressCheck check;
-    const bool finished = RunDocumentJob(
-        m_doc, m_frame.Window(), [&](CStopSignal& stop) { check = CheckProgress(*copy, &stop); });
-    if (!finished || check.end == ProgressCheck::End::Stopped || !m_doc.Crossword()) {
+    const bool finished =
+        RunDocumentJob(m_doc, m_frame.Window(), Celvo::tr("Проверка решения"),
+                       Celvo::tr("Идёт проверка решения..."),
+                       [&](CStopSignal& stop) { check = CheckProgress(*copy, &stop); });
+    if (!m_doc.Crossword()) {
+        m_doc.PlaceCaret();
+        return;
+    }
+    if (!finished || check.end == ProgressCheck::End::Stopped) {
+        emit m_doc.notice(Celvo::tr("Проверка решения остановлена, итога нет."));
         m_doc.PlaceCaret();
         return;
     }
@@ -63,10 +70,17 @@ void CPlayerCommands::OnMakeUnique() {
     m_doc.HideCaret();
     const std::shared_ptr<const CCrossword> picture = m_doc.Crossword()->MakeCopy();
     MadeUnique made;
-    const bool finished = RunDocumentJob(m_doc, m_frame.Window(), [&](CStopSignal& stop) {
-        made = MakeUnique(*picture, MAKE_UNIQUE_LIMIT, &stop);
-    });
-    if (!finished || made.end == MadeUnique::End::Stopped || !m_doc.Crossword()) {
+    const bool finished =
+        RunDocumentJob(m_doc, m_frame.Window(), Celvo::tr("Однозначный рисунок"),
+                       Celvo::tr("Идёт поиск изменений рисунка..."), [&](CStopSignal& stop) {
+                           made = MakeUnique(*picture, MAKE_UNIQUE_LIMIT, &stop);
+                       });
+    if (!m_doc.Crossword()) {
+        m_doc.PlaceCaret();
+        return;
+    }
+    if (!finished || made.end == MadeUnique::End::Stopped) {
+        emit m_doc.notice(Celvo::tr("Поиск изменений остановлен, рисунок не изменён."));
         m_doc.PlaceCaret();
         return;
     }
