@@ -5,6 +5,7 @@
 #include "messages/notice_texts.h"
 #include "model/atomic_file.h"
 #include "model/file_calls.h"
+#include "notice_fixtures.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,6 @@ std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
 
 const std::vector<std::uint8_t> OLD = Pattern(5000, 1);
 const std::vector<std::uint8_t> NEW = Pattern(3000, 2);
-
-std::string SaveMessage(const std::string& path, int err) {
-    return "Ошибка: Не удалось сохранить файл.\nФайл: " + path + "\nПричина: " + std::strerror(err);
-}
 
 std::vector<std::string> EntriesOf(const std::string& folder) {
     std::vector<std::string> names;
@@ -274,11 +271,9 @@ TEST_P(SaveFault, KeepsTheOldFileOrNamesItsCopy) {
                                                         : std::vector<std::string>{"a.nmg"};
     EXPECT_EQ(EntriesOf(scene.work), names);
     if (!c.copyKept) {
-        const std::string copyReason = "Не удалось сохранить копию прежнего содержимого в " +
-                                       scene.cache + "/celvo: " + std::strerror(c.err);
-        EXPECT_EQ(NoticeText(error), c.copyFailed ? "Ошибка: Не удалось сохранить файл.\nФайл: " +
-                                                        path + "\nПричина: " + copyReason
-                                                  : SaveMessage(path, c.err));
+        EXPECT_EQ(error, c.copyFailed ? SaveFailed(path, c.err, FileCause::CacheCopyFailed,
+                                                   scene.cache + "/celvo")
+                                      : SaveFailed(path, c.err));
         EXPECT_EQ(ReadBytes(path), OLD);
         EXPECT_TRUE(scene.Copies().empty());
         return;
@@ -286,8 +281,7 @@ TEST_P(SaveFault, KeepsTheOldFileOrNamesItsCopy) {
     const std::vector<std::string> copies = scene.Copies();
     ASSERT_EQ(copies.size(), 1u);
     const std::string copy = scene.cache + "/celvo/" + copies[0];
-    EXPECT_EQ(NoticeText(error),
-              SaveMessage(path, c.err) + "\nКопия прежнего содержимого: " + copy);
+    EXPECT_EQ(error, SaveFailed(path, c.err, FileCause::System, "", copy));
     EXPECT_EQ(ReadBytes(copy), OLD);
     EXPECT_TRUE(copies[0].starts_with("a.nmg.")) << copies[0];
 }
@@ -392,12 +386,12 @@ TEST_P(SaveOnAFullDisk, ChangesNothing) {
         ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
         Notice error;
         return WriteFileAtomically(path, BIG_NEW, &error) ? std::string("saved")
-                                                          : NoticeText(error);
+                                                          : NoticeLine(error);
     });
     ::chmod(disk.File("").c_str(), 0755);
     if (!run.ran)
         GTEST_SKIP() << run.text;
-    EXPECT_EQ(run.text, SaveMessage(path, ENOSPC));
+    EXPECT_EQ(run.text, NoticeLine(SaveFailed(path, ENOSPC)));
     EXPECT_TRUE(ReadBytes(path) == BIG_OLD);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(disk.Entries(), names);
