@@ -93,7 +93,8 @@ void CCelvoDoc::OnFileSave() {
         if (!Format().CanWrite() || plan.Refused()) {
             HideCaret();
             if (m_app.m_prompter.ShowMessage(
-                    CannotKeepFormatQuestion(name, plan.refusal, nmgDrops, m_info.kept.names),
+                    CannotKeepFormatQuestion(name, plan.refusal, nmgDrops,
+                                             LostPartNames(m_info, NmgFormat())),
                     PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
                 DoSaveIn(CFilePath(), NmgFormat(), true);
             else
@@ -103,7 +104,9 @@ void CCelvoDoc::OnFileSave() {
         if (m_acceptedDrops != plan.dropped) {
             HideCaret();
             const PromptAnswer answer = m_app.m_prompter.ShowMessage(
-                KeepFormatQuestion(name, Format(), plan.dropped, nmgDrops, m_info.kept.names),
+                KeepFormatQuestion(name, Format(), plan.dropped, nmgDrops,
+                                   LostPartNames(m_info, Format()),
+                                   LostPartNames(m_info, NmgFormat())),
                 PromptButtons::YesNoCancel, PromptIcon::Question);
             if (answer == PromptAnswer::Cancel) {
                 PlaceCaret();
@@ -179,10 +182,10 @@ bool CCelvoDoc::DoSaveIn(const CFilePath& path, const IPuzzleFormat& format, boo
                 serious.push_back(loss);
         if (!plan.Refused() && !serious.empty()) {
             HideCaret();
-            if (m_app.m_prompter.ShowMessage(SaveAsLosesQuestion(target.ShownFileName(), *chosen,
-                                                                 plan.dropped, m_info.kept.names),
-                                             PromptButtons::YesNo,
-                                             PromptIcon::Question) != PromptAnswer::Yes)
+            if (m_app.m_prompter.ShowMessage(
+                    SaveAsLosesQuestion(target.ShownFileName(), *chosen, plan.dropped,
+                                        LostPartNames(m_info, *chosen)),
+                    PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
                 target = CFilePath();
         }
     }
@@ -210,6 +213,10 @@ bool CCelvoDoc::OnSaveDocument(const CFilePath& path, const IPuzzleFormat* forma
     // The name changes only with a file that was really written.
     if (!WriteTo(path, target))
         return false;
+    // The file now holds what was written: parts of the old file it left out are gone.
+    m_info.kept.unkept.clear();
+    if (m_info.kept.format != target.Key())
+        m_info.kept = {};
     m_history.MarkSaved();
     emit historyChanged();
     if (&target != &Format())
@@ -230,7 +237,8 @@ bool CCelvoDoc::WriteTo(const CFilePath& path, const IPuzzleFormat& format) {
         return false;
     }
     if (!outcome.dropped.empty())
-        emit notice(WrittenWithoutNotice(path.ShownFileName(), outcome.dropped, m_info.kept.names));
+        emit notice(WrittenWithoutNotice(path.ShownFileName(), outcome.dropped,
+                                         LostPartNames(m_info, format)));
     return true;
 }
 
