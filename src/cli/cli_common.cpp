@@ -1,6 +1,7 @@
 #include "cli_common.h"
 
 #include "format_texts.h"
+#include "journal_rollback.h"
 #include "notice_texts.h"
 #include "puzzle_formats.h"
 #include "text_grid.h"
@@ -9,8 +10,15 @@
 #include <charconv>
 #include <ostream>
 
+void RollBackInterruptedSaveOf(const std::string& path, CliStreams io) {
+    Notice told;
+    if (RollBackInterruptedSave(path, &told) == JournalOutcome::RolledBack)
+        io.err << NoticeText(told, io.language) << '\n';
+}
+
 bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Puzzle& puzzle,
                         CliStreams io) {
+    RollBackInterruptedSaveOf(path, io);
     const PuzzleLoadOutcome outcome = LoadPuzzleFile(path, format, puzzle);
     if (outcome.status != LoadStatus::Ok) {
         io.err << (outcome.fault.kind != FormatNoticeKind::None

@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+// Before a file is read: a save of it that was killed part-way is undone (its old content put
+// back), and said in one line on `err`.
+void RollBackInterruptedSaveOf(const std::string& path, CliStreams io);
+
 // The one loader of every command: a puzzle file in any format Celvo reads, told by its extension
 // (or by `format` when given; a .nmg file for any other). On failure prints the message the
 // window would show on `err` and returns false; what the reader has to say about a file it read

@@ -10,6 +10,7 @@ namespace {
 // The command line has no saved default palette, so an all-background picture takes the built-in
 // one.
 int ImportBmp(const std::string& in, const std::string& out, CliStreams io) {
+    RollBackInterruptedSaveOf(in, io);
     const BmpLoad load = LoadBmpFile(in);
     if (!load.picture) {
         io.err << NoticeText(load.notice, io.language) << '\n';

@@ -54,6 +54,7 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
 
     FileHead head;
     Notice error;
+    RollBackInterruptedSaveOf(args.Operand(0), io);
     if (!ReadFileHead(args.Operand(0), PICTURE_MAX_FILE_BYTES, head, error)) {
         io.err << NoticeText(error, io.language) << '\n';
         return 1;

@@ -45,6 +45,7 @@ void CCelvoDoc::OnImportBmp() {
         PlaceCaret();
         return;
     }
+    RollBackInterruptedSaveOf(path);
     const BmpLoad load = LoadBmpFile(path.LocalPath());
     if (!load.picture) {
         m_app.m_prompter.ShowMessage(NoticeMessage(load.notice), PromptButtons::Ok,

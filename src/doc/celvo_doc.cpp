@@ -6,6 +6,7 @@
 #include "crossword_params_dlg.h"
 #include "fit_window.h"
 #include "format_texts.h"
+#include "journal_rollback.h"
 #include "message_box_sink.h"
 #include "palette_dlg.h"
 #include "puzzle_file_texts.h"
@@ -81,6 +82,20 @@ void CCelvoDoc::OnFileSave() {
     if (m_strPathName.Exists() && !m_strPathName.IsWritable()) {
         DoSave(CFilePath());
         return;
+    }
+    // What another program wrote is overwritten only when the user says so; a file that was
+    // removed meanwhile is simply written again.
+    if (m_app.m_bCrosswordReady && !m_strPathName.IsEmpty()) {
+        const FileStamp now = StampOf(m_strPathName.LocalPath());
+        if (now.exists && now != m_diskStamp) {
+            HideCaret();
+            if (m_app.m_prompter.ShowMessage(ChangedOnDiskQuestion(m_strPathName.ShownFileName()),
+                                             PromptButtons::YesNo,
+                                             PromptIcon::Question) != PromptAnswer::Yes) {
+                PlaceCaret();
+                return;
+            }
+        }
     }
     // A file of another format is written in it only when the user agrees to what it leaves out.
     if (m_pCrossword && !m_strPathName.IsEmpty() && &Format() != &NmgFormat()) {
@@ -172,6 +187,7 @@ bool CCelvoDoc::DoSaveIn(const CFilePath& path, const IPuzzleFormat& format, boo
             saved = m_pCrossword && WriteTo(target, *chosen);
         } else if (OnSaveDocument(target, chosen)) {
             SetPathName(target);
+            m_diskStamp = StampOf(target.LocalPath());
             saved = true;
         }
     }
@@ -213,6 +229,20 @@ bool CCelvoDoc::WriteTo(const CFilePath& path, const IPuzzleFormat& format) {
     return true;
 }
 
+void CCelvoDoc::RollBackInterruptedSaveOf(const CFilePath& path) {
+    Notice rolledBack;
+    if (::RollBackInterruptedSave(path.LocalPath(), &rolledBack) == JournalOutcome::RolledBack)
+        emit notice(NoticeMessage(rolledBack));
+}
+
+void CCelvoDoc::RollBackInterruptedSaves() {
+    QString told;
+    for (const Notice& rolledBack : ::RollBackInterruptedSaves())
+        told += (told.isEmpty() ? QString() : QStringLiteral(" ")) + NoticeMessage(rolledBack);
+    if (!told.isEmpty())
+        emit notice(told);
+}
+
 bool CCelvoDoc::OnNewDocument() {
     m_strPathName = CFilePath();
     SetModifiedFlag(false);
@@ -238,9 +268,16 @@ bool CCelvoDoc::OnNewDocument() {
 
 bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
     HideCaret();
+    Notice rolledBack;
+    ::RollBackInterruptedSave(path.LocalPath(), &rolledBack);
+    // Taken before the read: a change made while it reads is one the user has not seen.
+    const FileStamp stamp = StampOf(path.LocalPath());
     Puzzle puzzle;
     const PuzzleLoadOutcome outcome = LoadPuzzleFile(path.LocalPath(), nullptr, puzzle);
+    QString said = rolledBack.kind == NoticeKind::None ? QString() : NoticeMessage(rolledBack);
     if (outcome.status != LoadStatus::Ok) {
+        if (!said.isEmpty())
+            emit notice(said);
         // "Неверный формат файла" for a .nmg that is no crossword, where and what for a file of
         // another format, the file error otherwise.
         m_app.m_prompter.ShowMessage(FileOutcomeMessage(outcome.fault, outcome.notice),
@@ -252,9 +289,13 @@ bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
     const IPuzzleFormat* format = outcome.format == &NmgFormat() ? nullptr : outcome.format;
     InstallCrossword(std::move(puzzle.crossword), picture, path, Install::Fresh,
                      {format, std::move(puzzle.info)});
+    m_diskStamp = stamp;
     if (!outcome.notes.empty())
-        emit notice(
-            QString::fromStdString(JoinedNotes(FormatNoteTexts(outcome.notes, WindowLanguage()))));
+        said +=
+            (said.isEmpty() ? QString() : QStringLiteral(" ")) +
+            QString::fromStdString(JoinedNotes(FormatNoteTexts(outcome.notes, WindowLanguage())));
+    if (!said.isEmpty())
+        emit notice(said);
 
     MessageBoxSink sink(m_app.m_prompter);
     if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(false, sink)))
@@ -281,6 +322,7 @@ void CCelvoDoc::InstallCrossword(std::unique_ptr<CCrossword> crossword, bool edi
     if (path.IsEmpty()) {
         m_strPathName = CFilePath();
         m_strName = UiText(UNTITLED_NAME);
+        m_diskStamp = {};
     } else {
         SetPathName(path);
         m_strName = FileTitle(path);

@@ -5,6 +5,7 @@
 #include "crossword.h"
 #include "doc_frame.h"
 #include "file_path.h"
+#include "file_stamp.h"
 #include "puzzle_format.h"
 #include "undo_history.h"
 
@@ -81,6 +82,7 @@ public:
     // The save prompt before unsaved work would be lost. True when the caller may go on (saved,
     // or the user chose not to save); false for Cancel or a failed save.
     bool SaveModified();
+    // Save: asks first when another program has changed the file since it was opened or saved.
     void OnFileSave();
     void OnFileSaveAs();
 
@@ -88,8 +90,12 @@ public:
     // New: forgets the file and the modified flag, then (once the main window exists) asks for
     // the size and the palette. A cancelled dialog keeps the crossword, its name and mode.
     bool OnNewDocument();
-    // False, with the current crossword kept as it was, when the file is refused.
+    // False, with the current crossword kept as it was, when the file is refused. A save of the
+    // file that was killed part-way is undone first, and said on the status bar.
     bool OnOpenDocument(const CFilePath& path);
+    // At start-up: the saves in place that were killed part-way are undone, each said on the
+    // status bar.
+    void RollBackInterruptedSaves();
     // Writes in `format`, the document's own when null; the document then has that format.
     bool OnSaveDocument(const CFilePath& path, const IPuzzleFormat* format = nullptr);
     // Saves to `path` in the document's format, or asks for a file (and, by the dialog's filter
@@ -203,6 +209,9 @@ private:
                           const CFilePath& path, Install how = Install::Fresh,
                           DocFileDetails details = {});
     void HideCaret();
+    // Before a picture is imported from `path`: undoes a save of it that was killed part-way,
+    // said on the status bar.
+    void RollBackInterruptedSaveOf(const CFilePath& path);
     QRect WholeGrid() const;
     // The history starts over from the crossword as it is now, which is the saved state.
     void ResetHistory();
@@ -239,6 +248,8 @@ private:
     // What the user agreed a Save in the file's own format may leave out; asked again when
     // it grows or differs.
     std::optional<std::vector<FormatLoss>> m_acceptedDrops;
+    // The file as it was read or last saved here, to notice another program's change.
+    FileStamp m_diskStamp;
 };
 
 // A dialog's filter for .nmg files only: crossword files, then all files. File > Open and Save

@@ -77,6 +77,7 @@ void CCelvoDoc::OnImportImage() {
     };
     FileHead head;
     Notice error;
+    RollBackInterruptedSaveOf(path);
     if (!ReadFileHead(path.LocalPath(), PICTURE_MAX_FILE_BYTES, head, error))
         return refuse(NoticeMessage(error));
     if (head.length > PICTURE_MAX_FILE_BYTES)

@@ -22,6 +22,11 @@ QString SaveChangesQuestion(const QString& name) {
     return QStringLiteral("Кроссворд «%1» изменён. Сохранить изменения?").arg(name);
 }
 
+QString ChangedOnDiskQuestion(const QString& name) {
+    return QStringLiteral("Файл «%1» изменён другой программой. Сохранить поверх его изменений?")
+        .arg(name);
+}
+
 QString MissingNumbersQuestion() {
     return QStringLiteral("В кроссворде отсутствуют числа. Рассчитать их?");
 }

@@ -290,6 +290,10 @@ Enter more data.</translation>
         <translation>Numbers per line</translation>
     </message>
     <message>
+        <source>Файл «%1» изменён другой программой. Сохранить поверх его изменений?</source>
+        <translation>The file “%1” was changed by another program. Save over its changes?</translation>
+    </message>
+    <message>
         <source>Кроссворд «%1» изменён. Сохранить изменения?</source>
         <translation>The crossword “%1” has changed. Save the changes?</translation>
     </message>
