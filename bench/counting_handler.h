@@ -10,7 +10,7 @@ class CCountingHandler : public ISearchHandler {
 public:
     explicit CCountingHandler(std::uint64_t maxSolutions) : m_maxSolutions(maxSolutions) {}
 
-    void ShowSolverMessage(const Notice&, bool) override {}
+    void ShowSolverMessage(const Notice&) override {}
     void HideProgress() override {}
     void ShowSolution(const CCrossword&) override {}
     SolutionAnswer AskAboutSolution(const CCrossword&) override {

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     crossword->CalcClues();
     CSilentSink sink;
-    if (crossword->CheckClues(false, sink)) {
+    if (crossword->CheckClues(sink)) {
         // The picture with its background crossed is a solution of its own clues.
         auto solved = crossword->MakeCopy();
         for (std::uint8_t& cell : solved->m_cells.Data())

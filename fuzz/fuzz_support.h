@@ -22,5 +22,5 @@ void RequireMatchesClues(const CCrossword& solution, const char* what);
 // Swallows the solver's messages; the fuzzers only look at what the calls return.
 class CSilentSink : public ISolverMessageSink {
 public:
-    void ShowSolverMessage(const Notice&, bool) override {}
+    void ShowSolverMessage(const Notice&) override {}
 };

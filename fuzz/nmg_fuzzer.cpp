@@ -199,7 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Opening the file: the clue check, then the Solve command from the stored cells.
     CSilentSink sink;
     auto opened = crossword->MakeCopy();
-    if (opened->CheckClues(false, sink)) {
+    if (opened->CheckClues(sink)) {
         const auto checked = opened->MakeCopy();
         const SolveResult solved = opened->Propagate();
         if (solved.code == SolveResult::SOLVED)
@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The search starts from its own copy with the marks cleared.
     auto start = crossword->MakeCopy();
-    const SolveResult first = start->CheckAndPropagate(true, sink);
+    const SolveResult first = start->CheckAndPropagate(sink);
     if (int(crossword->m_nCols) * crossword->m_nRows <= SEARCH_MAX_CELLS) {
         Search(*crossword, first);
         Rate(*crossword);
@@ -217,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The clues calculated back from whatever picture the file holds.
     crossword->CalcClues();
-    crossword->CheckClues(false, sink);
+    crossword->CheckClues(sink);
     RequireSaveLoadsBack(*crossword);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "celvo_app.h"
 #include "check_open.h"
 #include "main_frame.h"
+#include "program_info.h"
 #include "qt_prompter.h"
 #include "qt_settings_store.h"
 #include "stored_settings.h"
@@ -12,13 +13,53 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+namespace {
+
+// --help and --version answer before Qt starts, so they need no display; before "--" they win
+// over every other argument, as in the GNU programs.
+int AnswerWithoutWindow(int argc, char* argv[]) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (IsHelpOption(argv[i])) {
+            std::fputs(WindowHelp().c_str(), stdout);
+            return 0;
+        }
+        if (IsVersionOption(argv[i])) {
+            std::fputs(VersionText("celvo").c_str(), stdout);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+// Qt would abort without a display and blame its installation; say what is missing instead.
+bool HasDisplay() {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (const int answered = AnswerWithoutWindow(argc, argv); answered >= 0)
+        return answered;
     // The check shows no window, so it needs no display.
     const bool checkOpen = argc > 1 && std::strcmp(argv[1], CHECK_OPEN_OPTION) == 0;
     if (checkOpen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!checkOpen && !HasDisplay()) {
+        std::fputs("celvo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+                   "unset); celvo-cli works without one, and xvfb-run -a celvo gives one\n",
+                   stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(stored_settings::APPLICATION));
     QApplication::setOrganizationName(QString::fromLatin1(stored_settings::ORGANISATION));

@@ -12,6 +12,7 @@ using CliArgs = std::vector<std::string>;
 struct CliOption {
     std::string_view name;
     std::string_view valueName = {}; // empty: a flag
+    std::string_view help = {};      // one line for the command's help and the man page
 };
 
 // What a command accepts: its operands, all required, in order, and its options.

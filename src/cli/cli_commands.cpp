@@ -1,9 +1,14 @@
 #include "cli_commands.h"
 
+#include "cli_help.h"
+#include "program_info.h"
+
 #include <algorithm>
 #include <ostream>
 
 const std::vector<CliCommand>& CliCommands() {
+    static constexpr std::string_view BLANK_HELP =
+        "start from the clues alone: every cell undetermined";
     static const std::vector<CliCommand> commands{
         {"info", {{"FILE"}, {}}, "size, clue depths, colour count and blank flag", RunInfo},
         {"calc",
@@ -12,21 +17,38 @@ const std::vector<CliCommand>& CliCommands() {
          RunCalc},
         {"check", {{"FILE"}, {}}, "check the clues: \"OK\" or the first fault", RunCheck},
         {"solve",
-         {{"FILE"}, {{"-o", "OUT"}, {"--grid"}, {"--complete"}}},
+         {{"FILE"},
+          {{"-o", "OUT", "write the crossword as solved to OUT (.nmg)"},
+           {"--grid", {}, "print the grid after the message"},
+           {"--complete", {}, "complete line logic instead of the overlap solver"},
+           {"--blank", {}, BLANK_HELP}}},
          "solve by line logic from the cells as stored",
          RunSolve},
         {"count",
-         {{"FILE"}, {{"--max", "N"}, {"--grid"}, {"--verbose"}}},
+         {{"FILE"},
+          {{"--max", "N", "stop at the N-th solution"},
+           {"--grid", {}, "print each solution as it is found"},
+           {"--verbose", {}, "say when the satisfiability formula is over its memory budget"},
+           {"--blank", {}, BLANK_HELP}}},
          "find all solutions (stop at the N-th)",
          RunCount},
-        {"hint", {{"FILE"}, {}}, "settle the line complete line logic advances most", RunHint},
-        {"rate", {{"FILE"}, {{"--json"}}}, "solutions, line logic, probing, difficulty", RunRate},
+        {"hint",
+         {{"FILE"}, {{"--blank", {}, BLANK_HELP}}},
+         "settle the line complete line logic advances most",
+         RunHint},
+        {"rate",
+         {{"FILE"}, {{"--json", {}, "print one JSON object"}}},
+         "solutions, line logic, probing, difficulty",
+         RunRate},
         {"suggest",
-         {{"FILE"}, {{"--json"}}},
+         {{"FILE"}, {{"--json", {}, "print one JSON object"}}},
          "one-cell changes that make the picture unique",
          RunSuggest},
         {"render",
-         {{"FILE", "OUT"}, {{"--thick"}, {"--solution"}, {"--scale", "K"}}},
+         {{"FILE", "OUT"},
+          {{"--thick", {}, "thick cross-outs (PNG)"},
+           {"--solution", {}, "the solution on a second page (SVG)"},
+           {"--scale", "K", "each pixel a K x K block, K from 1 to 8 (PNG)"}}},
          "the window's picture as PNG (thick cross-outs, zoom K), or the printable sheet as SVG",
          RunRender},
         {"import-bmp",
@@ -38,49 +60,104 @@ const std::vector<CliCommand>& CliCommands() {
          "the grid as a 16-colour BMP picture",
          RunExportBmp},
         {"import-image",
-         {{"IN", "OUT.nmg"}, {{"--size", "WxH"}, {"--colors", "N"}}},
+         {{"IN", "OUT.nmg"},
+          {{"--size", "WxH", "fit the picture into W x H cells, each side 1 to 255"},
+           {"--colors", "N", "at most N colours with the background, 2 to 16"}}},
          "crossword from any picture, fitted in WxH, N colours",
          RunImportImage},
         {"convert",
-         {{"IN", "OUT"}, {{"--from", "FMT"}, {"--to", "FMT"}}},
+         {{"IN", "OUT"},
+          {{"--from", "FMT", "read IN as FMT: nmg, xml, pbn, non, g, nin"},
+           {"--to", "FMT", "write OUT as FMT: nmg, xml, pbn, non, g"}}},
          "the puzzle in another format (nmg, xml, non, g; reads nin too), by extension or FMT",
          RunConvert},
     };
     return commands;
 }
 
+const CliCommand* FindCliCommand(std::string_view name) {
+    const auto& commands = CliCommands();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const CliCommand& c) { return c.name == name; });
+    return command == commands.end() ? nullptr : &*command;
+}
+
+const std::vector<CliExitCode>& CliExitCodes() {
+    static const std::vector<CliExitCode> codes{
+        {0, "done: the command ran to its end (a crossword that line logic leaves stuck, or "
+            "that has no solution, is an answer too)"},
+        {1, "a file refused, a failed clue check, a contradiction found by hint, or a failed "
+            "write"},
+        {USAGE_ERROR, "a usage error: an unknown command or option, a missing or extra "
+                      "operand, a value that cannot be used"},
+    };
+    return codes;
+}
+
+int UsageFault(CliStreams io, const std::string& what) {
+    io.err << "celvo-cli: ";
+    if (!io.command.empty())
+        io.err << io.command << ": ";
+    io.err << what << '\n';
+    return USAGE_ERROR;
+}
+
 namespace {
 
-int UsageError(const std::string& reason, CliStreams io) {
-    if (!reason.empty())
-        io.err << "celvo-cli: " << reason << '\n';
-    std::vector<std::string> lines;
-    std::size_t width = 0;
-    for (const CliCommand& command : CliCommands()) {
-        lines.push_back(std::string(command.name) + " " + FormatSyntax(command.syntax));
-        width = std::max(width, lines.back().size());
-    }
-    io.err << "usage:\n";
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        io.err << "  celvo-cli " << lines[i] << std::string(width + 3 - lines[i].size(), ' ')
-               << CliCommands()[i].summary << '\n';
+// The one line after every usage error.
+int PointToHelp(std::string_view command, std::ostream& err) {
+    err << "Try 'celvo-cli " << command << (command.empty() ? "" : " ") << "--help'.\n";
     return USAGE_ERROR;
+}
+
+// Before "--": a request for the command's help wins over everything else given.
+bool AsksForHelp(const CliArgs& args) {
+    for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+        if (IsHelpOption(args[i]))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 int RunCli(const CliArgs& args, CliStreams io) {
-    if (args.empty())
-        return UsageError("", io);
-    const auto& commands = CliCommands();
-    const auto command = std::find_if(commands.begin(), commands.end(),
-                                      [&](const CliCommand& c) { return c.name == args[0]; });
-    if (command == commands.end())
-        return UsageError("unknown command " + args[0], io);
+    if (args.empty()) {
+        UsageFault(io, "no command given");
+        return PointToHelp("", io.err);
+    }
+    if (IsHelpOption(args[0]) || (args[0] == "help" && args.size() == 1)) {
+        io.out << ProgramHelp();
+        return 0;
+    }
+    if (IsVersionOption(args[0]) && args.size() == 1) {
+        io.out << VersionText("celvo-cli");
+        return 0;
+    }
+    if (args[0] == "help") {
+        const CliCommand* command = args.size() == 2 ? FindCliCommand(args[1]) : nullptr;
+        if (command == nullptr) {
+            io.command = "help";
+            UsageFault(io, args.size() == 2 ? "unknown command " + args[1]
+                                            : std::string("expected at most one COMMAND"));
+            return PointToHelp("", io.err);
+        }
+        io.out << CommandHelp(*command);
+        return 0;
+    }
+    const CliCommand* command = FindCliCommand(args[0]);
+    if (command == nullptr) {
+        UsageFault(io,
+                   (args[0].starts_with('-') ? "unknown option " : "unknown command ") + args[0]);
+        return PointToHelp("", io.err);
+    }
+    if (AsksForHelp(args)) {
+        io.out << CommandHelp(*command);
+        return 0;
+    }
+    io.command = command->name;
     std::string error;
     const auto parsed = ParseCliArgs(CliArgs(args.begin() + 1, args.end()), command->syntax, error);
-    if (!parsed)
-        return UsageError(args[0] + ": " + error, io);
-    const int code = command->run(*parsed, io);
-    return code == USAGE_ERROR ? UsageError("", io) : code;
+    const int code = parsed ? command->run(*parsed, io) : UsageFault(io, error);
+    return code == USAGE_ERROR ? PointToHelp(command->name, io.err) : code;
 }

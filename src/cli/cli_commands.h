@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// Exit code of a usage error (the usage is then printed).
+// Exit code of a usage error (one line says what is wrong, the next where the help is).
 constexpr int USAGE_ERROR = 2;
 
 struct CliStreams {
@@ -16,6 +16,8 @@ struct CliStreams {
     std::ostream& err;
     // The language of the notices printed: the system's, as the window's (celvo-cli's main).
     UiLanguage language = UiLanguage::Russian;
+    // The command running, for the messages that name it (set by RunCli).
+    std::string_view command = {};
 };
 
 // A command's run function gets its arguments as its syntax read them and returns the exit code:
@@ -50,6 +52,21 @@ int RunConvert(const CCliParsed& args, CliStreams io);
 // Every command, in the order of the usage.
 const std::vector<CliCommand>& CliCommands();
 
-// Runs the command named by args[0] with the arguments after it. On a usage error prints the
-// reason and the usage on `err` and returns USAGE_ERROR.
+// The command named `name`, or null.
+const CliCommand* FindCliCommand(std::string_view name);
+
+// Every exit code celvo-cli ends with and what it means, for the help and the man page.
+struct CliExitCode {
+    int code;
+    std::string_view meaning;
+};
+const std::vector<CliExitCode>& CliExitCodes();
+
+// Runs the command named by args[0] with the arguments after it. "--help", "-h", "help
+// [COMMAND]" and "COMMAND --help" print the help on `out`, "--version" the version. On a usage
+// error prints the reason and where the help is on `err` and returns USAGE_ERROR.
 int RunCli(const CliArgs& args, CliStreams io);
+
+// "celvo-cli: COMMAND: what" on `err`; returns USAGE_ERROR, after which RunCli says where the
+// help is.
+int UsageFault(CliStreams io, const std::string& what);

@@ -3,12 +3,30 @@
 #include "format_texts.h"
 #include "journal_rollback.h"
 #include "notice_texts.h"
+#include "notice_texts_cli.h"
 #include "puzzle_formats.h"
+#include "sheet_solution.h"
 #include "text_grid.h"
 
 #include <algorithm>
 #include <charconv>
 #include <ostream>
+
+namespace {
+
+void ClearCells(CCrossword& crossword) {
+    auto& cells = crossword.m_cells.Data();
+    std::fill(cells.begin(), cells.end(), CELL_EMPTY);
+    crossword.m_bBlank = 1;
+}
+
+bool AnyCellPainted(const CCrossword& crossword) {
+    const auto& cells = crossword.m_cells.Data();
+    return std::any_of(cells.begin(), cells.end(),
+                       [](std::uint8_t cell) { return cell != CELL_EMPTY && cell != CELL_CROSS; });
+}
+
+} // namespace
 
 void RollBackInterruptedSaveOf(const std::string& path, CliStreams io) {
     Notice told;
@@ -36,18 +54,32 @@ std::unique_ptr<CCrossword> LoadOrReport(const std::string& path, CliStreams io)
     Puzzle puzzle;
     if (!LoadPuzzleOrReport(path, nullptr, puzzle, io))
         return nullptr;
-    if (puzzle.cellsArePicture) {
-        auto& cells = puzzle.crossword->m_cells.Data();
-        std::fill(cells.begin(), cells.end(), CELL_EMPTY);
-        puzzle.crossword->m_bBlank = 1;
-    }
+    if (puzzle.cellsArePicture)
+        ClearCells(*puzzle.crossword);
     return std::move(puzzle.crossword);
+}
+
+std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const CCliParsed& args,
+                                                std::string_view command, bool check,
+                                                CliStreams io) {
+    auto crossword = LoadOrReport(path, io);
+    if (!crossword)
+        return nullptr;
+    if (args.Has("--blank"))
+        ClearCells(*crossword);
+    else if (AnyCellPainted(*crossword) && CellsGiveTheClues(*crossword))
+        io.err << "celvo-cli: " << command << ": "
+               << StartsFromFinishedCellsText(command, path, io.language) << '\n';
+    PrintingSink sink(io.out, io.language);
+    if (check && !crossword->CheckClues(sink))
+        return nullptr;
+    return crossword;
 }
 
 std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io) {
     auto crossword = LoadOrReport(path, io);
     PrintingSink sink(io.out, io.language);
-    if (!crossword || !crossword->CheckClues(false, sink))
+    if (!crossword || !crossword->CheckClues(sink))
         return nullptr;
     return crossword;
 }
@@ -72,8 +104,13 @@ void PrintGrid(const CCrossword& crossword, std::ostream& out) {
         out << FormatCells(crossword.m_cells[r], crossword.m_nCols) << '\n';
 }
 
-void PrintingSink::ShowSolverMessage(const Notice& notice, bool) {
+void PrintingSink::ShowSolverMessage(const Notice& notice) {
     m_out << NoticeText(notice, m_language) << '\n';
+}
+
+int BadValue(CliStreams io, std::string_view option, const std::string& wanted,
+             const std::string& value) {
+    return UsageFault(io, std::string(option) + " needs " + wanted + ", not \"" + value + "\"");
 }
 
 std::optional<std::uint64_t> ParsePositive(const std::string& text) {

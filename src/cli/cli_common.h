@@ -25,6 +25,15 @@ bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Pu
 // its cells start blank. Null after the message when it cannot be read.
 std::unique_ptr<CCrossword> LoadOrReport(const std::string& path, CliStreams io);
 
+// The crossword for count, solve and hint: with --blank in `args` from the clues alone (every
+// cell undetermined), else from the cells as stored. When those cells already give every clue
+// (a finished picture), the answer says nothing about the clues, so a note on `err` says so.
+// With `check`, the clue check that opening the file runs follows, its messages on `out`. Null
+// after the message when the file cannot be read or its clues fail.
+std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const CCliParsed& args,
+                                                std::string_view command, bool check,
+                                                CliStreams io);
+
 // LoadOrReport, then the clue check that opening the file runs, its messages on `out`. Null after
 // the message when the file cannot be read or its clues fail.
 std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io);
@@ -40,7 +49,7 @@ bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io)
 class PrintingSink : public ISolverMessageSink {
 public:
     PrintingSink(std::ostream& out, UiLanguage language) : m_out(out), m_language(language) {}
-    void ShowSolverMessage(const Notice& notice, bool closeProgress) override;
+    void ShowSolverMessage(const Notice& notice) override;
 
 private:
     std::ostream& m_out;
@@ -49,6 +58,10 @@ private:
 
 // Prints the cells one row a line in the text-grid alphabet.
 void PrintGrid(const CCrossword& crossword, std::ostream& out);
+
+// "celvo-cli: COMMAND: OPTION needs WANTED, not "VALUE"" on `err`; returns USAGE_ERROR.
+int BadValue(CliStreams io, std::string_view option, const std::string& wanted,
+             const std::string& value);
 
 // A whole number from 1 up, written in decimal digits only; nothing for anything else.
 std::optional<std::uint64_t> ParsePositive(const std::string& text);

@@ -19,10 +19,13 @@ const IPuzzleFormat* ChosenFormat(const CCliParsed& args, std::string_view optio
     return FindFormatForPath(path);
 }
 
-std::string FormatKeys() {
+// The keys of the formats read, or with `written` of those written.
+std::string FormatKeys(bool written) {
     std::string keys;
-    for (const IPuzzleFormat* format : PuzzleFormats())
-        keys += (keys.empty() ? "" : ", ") + std::string(format->Key());
+    for (const IPuzzleFormat* format : PuzzleFormats()) {
+        if (!written || format->CanWrite())
+            keys += (keys.empty() ? "" : ", ") + std::string(format->Key());
+    }
     return keys;
 }
 
@@ -33,10 +36,10 @@ CellMeaning MeaningOf(const Puzzle& puzzle) {
     if (puzzle.cellsArePicture)
         return CellMeaning::Picture;
     class CSilentSink : public ISolverMessageSink {
-        void ShowSolverMessage(const Notice&, bool) override {}
+        void ShowSolverMessage(const Notice&) override {}
     } sink;
     const auto probe = puzzle.crossword->MakeCopy();
-    return probe->CheckClues(false, sink) ? CellMeaning::Progress : CellMeaning::Picture;
+    return probe->CheckClues(sink) ? CellMeaning::Progress : CellMeaning::Picture;
 }
 
 } // namespace
@@ -47,16 +50,14 @@ int RunConvert(const CCliParsed& args, CliStreams io) {
     bool unknownKey = false;
     const IPuzzleFormat* from = ChosenFormat(args, "--from", in, unknownKey);
     if (unknownKey) {
-        io.err << "celvo-cli: --from names no format; the formats are " << FormatKeys() << '\n';
-        return USAGE_ERROR;
+        return UsageFault(io, "--from names no format; the formats are " + FormatKeys(false));
     }
     const IPuzzleFormat* to = ChosenFormat(args, "--to", out, unknownKey);
     if (unknownKey || !to) {
-        io.err << "celvo-cli: "
-               << (unknownKey ? "--to names no format"
-                              : "the name of OUT tells no format; give it with --to")
-               << "; the formats are " << FormatKeys() << '\n';
-        return USAGE_ERROR;
+        return UsageFault(io, std::string(unknownKey ? "--to names no format"
+                                                     : "the name of OUT tells no format; give "
+                                                       "it with --to") +
+                                  "; the formats written are " + FormatKeys(true));
     }
     Puzzle puzzle;
     if (!LoadPuzzleOrReport(in, from, puzzle, io))

@@ -15,7 +15,7 @@ public:
         : m_out(io.out), m_err(io.err), m_language(io.language), m_maxSolutions(maxSolutions),
           m_printGrids(printGrids), m_verbose(verbose) {}
 
-    void ShowSolverMessage(const Notice& notice, bool) override {
+    void ShowSolverMessage(const Notice& notice) override {
         m_out << NoticeText(notice, m_language) << '\n';
     }
     void HideProgress() override {}
@@ -59,12 +59,11 @@ int RunCount(const CCliParsed& args, CliStreams io) {
     if (const auto max = args.Value("--max")) {
         const auto value = ParsePositive(*max);
         if (!value) {
-            io.err << "celvo-cli: --max needs a whole number from 1 up, not \"" << *max << "\"\n";
-            return USAGE_ERROR;
+            return BadValue(io, "--max", "a whole number from 1 up", *max);
         }
         maxSolutions = *value;
     }
-    const auto crossword = LoadOrReport(args.Operand(0), io);
+    const auto crossword = LoadToSolveOrReport(args.Operand(0), args, "count", false, io);
     if (!crossword)
         return 1;
     CCountHandler handler(io, maxSolutions, args.Has("--grid"), args.Has("--verbose"));

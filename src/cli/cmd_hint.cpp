@@ -4,11 +4,11 @@
 
 #include <ostream>
 
-// The hint the window gives, from the cells as stored: the line, how many cells it settles and
-// the grid with them; or the contradiction (exit 1); or, when no line advances, the text the
-// Solve command would show.
+// The hint the window gives, from the cells as stored (or with --blank from none): the line, how
+// many cells it settles and the grid with them; or the contradiction (exit 1); or, when no line
+// advances, the text the Solve command would show.
 int RunHint(const CCliParsed& args, CliStreams io) {
-    const auto crossword = LoadCheckedOrReport(args.Operand(0), io);
+    const auto crossword = LoadToSolveOrReport(args.Operand(0), args, "hint", true, io);
     if (!crossword)
         return 1;
     const Hint hint = FindHint(*crossword);

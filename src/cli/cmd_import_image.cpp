@@ -36,20 +36,14 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     std::optional<PictureSize> box;
     if (const auto size = args.Value("--size")) {
         box = ParseSize(*size);
-        if (!box) {
-            io.err << "celvo-cli: --size needs WxH with each side from 1 to 255, not \"" << *size
-                   << "\"\n";
-            return USAGE_ERROR;
-        }
+        if (!box)
+            return BadValue(io, "--size", "WxH with each side from 1 to 255", *size);
     }
     std::optional<int> colors;
     if (const auto count = args.Value("--colors")) {
         colors = ParseInRange(*count, PICTURE_MIN_COLORS, MAX_COLORS);
-        if (!colors) {
-            io.err << "celvo-cli: --colors needs a whole number from 2 to 16, not \"" << *count
-                   << "\"\n";
-            return USAGE_ERROR;
-        }
+        if (!colors)
+            return BadValue(io, "--colors", "a whole number from 2 to 16", *count);
     }
 
     FileHead head;
@@ -88,6 +82,6 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     // The crossword is written all the same (it holds the picture), but a run too long for a
     // clue is said, as the window says it.
     PrintingSink sink(io.err, io.language);
-    crossword->CheckClues(false, sink);
+    crossword->CheckClues(sink);
     return SaveOrReport(*crossword, args.Operand(1), io) ? 0 : 1;
 }

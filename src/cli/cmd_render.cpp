@@ -23,22 +23,19 @@ constexpr std::int64_t MAX_PIXELS = std::int64_t(1) << 27;
 int RunRender(const CCliParsed& args, CliStreams io) {
     if (IsSheetPath(args.Operand(1))) {
         if (args.Has("--scale")) {
-            io.err << "celvo-cli: render --scale needs an OUT.png picture\n";
-            return USAGE_ERROR;
+            return UsageFault(io, "--scale needs an OUT.png picture");
         }
         return RunRenderSheet(args, io);
     }
     if (args.Has("--solution")) {
-        io.err << "celvo-cli: render --solution needs an OUT.svg sheet\n";
-        return USAGE_ERROR;
+        return UsageFault(io, "--solution needs an OUT.svg sheet");
     }
     int scale = 1;
     if (const auto value = args.Value("--scale")) {
         const auto parsed = ParsePositive(*value);
         if (!parsed || *parsed > MAX_SCALE) {
-            io.err << "celvo-cli: --scale needs a whole number from 1 to " << MAX_SCALE
-                   << ", not \"" << *value << "\"\n";
-            return USAGE_ERROR;
+            return BadValue(io, "--scale", "a whole number from 1 to " + std::to_string(MAX_SCALE),
+                            *value);
         }
         scale = int(*parsed);
     }

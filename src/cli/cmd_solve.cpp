@@ -4,10 +4,11 @@
 
 #include <ostream>
 
-// Checks the clues as opening the file does, then propagates from the cells as stored: by the
+// Checks the clues as opening the file does, then propagates from the cells as stored (or with
+// --blank from none): by the
 // overlap solver of the Solve command, or with --complete by complete line logic.
 int RunSolve(const CCliParsed& args, CliStreams io) {
-    const auto crossword = LoadCheckedOrReport(args.Operand(0), io);
+    const auto crossword = LoadToSolveOrReport(args.Operand(0), args, "solve", true, io);
     if (!crossword)
         return 1;
     const SolveResult result =

@@ -52,7 +52,7 @@ CCelvoDoc::CCelvoDoc(AppState& app) : m_app(app), m_strName(UiText(UNTITLED_NAME
 CCelvoDoc::~CCelvoDoc() = default;
 
 void CCelvoDoc::SetPathName(const CFilePath& path) {
-    m_strPathName = path.Absolute();
+    m_pathName = path.Absolute();
     m_app.m_settings.SetRecentFiles(WithRecentFile(m_app.m_settings.RecentFiles(), path));
 }
 
@@ -79,7 +79,7 @@ CellMeaning CCelvoDoc::Meaning() const {
 
 void CCelvoDoc::OnFileSave() {
     // A file that can no longer be written is saved under a new name instead.
-    if (m_strPathName.Exists() && !m_strPathName.IsWritable()) {
+    if (m_pathName.Exists() && !m_pathName.IsWritable()) {
         DoSave(CFilePath());
         return;
     }
@@ -98,9 +98,9 @@ void CCelvoDoc::OnFileSave() {
         }
     }
     // A file of another format is written in it only when the user agrees to what it leaves out.
-    if (m_pCrossword && !m_strPathName.IsEmpty() && &Format() != &NmgFormat()) {
+    if (m_pCrossword && !m_pathName.IsEmpty() && &Format() != &NmgFormat()) {
         const WritePlan plan = Format().Plan(*m_pCrossword, m_info, Meaning());
-        const QString name = m_strPathName.ShownFileName();
+        const QString name = m_pathName.ShownFileName();
         const std::vector<FormatLoss> nmgDrops =
             NmgFormat().Plan(*m_pCrossword, m_info, Meaning()).dropped;
         if (!Format().CanWrite() || plan.Refused()) {
@@ -129,7 +129,7 @@ void CCelvoDoc::OnFileSave() {
             m_acceptedDrops = plan.dropped;
         }
     }
-    DoSave(m_strPathName);
+    DoSave(m_pathName);
 }
 
 void CCelvoDoc::OnFileSaveAs() {
@@ -141,9 +141,9 @@ bool CCelvoDoc::DoSave(const CFilePath& path, bool bReplace) {
 }
 
 QString CCelvoDoc::SuggestedSaveName(const IPuzzleFormat& format) const {
-    if (!m_strPathName.IsEmpty() && &format == &Format())
-        return m_strPathName.Shown();
-    QString base = m_strPathName.IsEmpty() ? m_strName : m_strPathName.Shown();
+    if (!m_pathName.IsEmpty() && &format == &Format())
+        return m_pathName.Shown();
+    QString base = m_pathName.IsEmpty() ? m_strName : m_pathName.Shown();
     // An extension of a puzzle format gives way to the new format's.
     const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
     if (dot > 0 && base.indexOf(QLatin1Char('/'), dot) < 0 &&
@@ -244,7 +244,7 @@ void CCelvoDoc::RollBackInterruptedSaves() {
 }
 
 bool CCelvoDoc::OnNewDocument() {
-    m_strPathName = CFilePath();
+    m_pathName = CFilePath();
     SetModifiedFlag(false);
     UpdateTitle();
     // The New of start-up, before the main window exists, makes a document without a crossword.
@@ -298,7 +298,7 @@ bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
         emit notice(said);
 
     MessageBoxSink sink(m_app.m_prompter);
-    if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(false, sink)))
+    if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink)))
         OnStartEditing();
     // Opening into the editor is part of opening, not a step to take back.
     ResetHistory();
@@ -320,7 +320,7 @@ void CCelvoDoc::InstallCrossword(std::unique_ptr<CCrossword> crossword, bool edi
         return;
     }
     if (path.IsEmpty()) {
-        m_strPathName = CFilePath();
+        m_pathName = CFilePath();
         m_strName = UiText(UNTITLED_NAME);
         m_diskStamp = {};
     } else {
@@ -458,7 +458,7 @@ void CCelvoDoc::OnFinishEditing() {
         OnCalcNumbers();
     }
     MessageBoxSink sink(m_app.m_prompter);
-    if (!m_pCrossword->CheckClues(false, sink)) {
+    if (!m_pCrossword->CheckClues(sink)) {
         PlaceCaret();
         return;
     }
@@ -496,7 +496,7 @@ void CCelvoDoc::OnChangeSize() {
     }
     InstallCrossword(ResizeCrossword(old, params.m_nCols, params.m_nRows, params.m_nLeftDepth,
                                      params.m_nTopDepth),
-                     m_bEditMode, m_strPathName, Install::Reshaped);
+                     m_bEditMode, m_pathName, Install::Reshaped);
 }
 
 void CCelvoDoc::OnClearCrossword() {
@@ -523,7 +523,7 @@ void CCelvoDoc::OnSolve() {
     const Notice notice = SolveNotice(result);
     // The solver's messages look alike wherever they come from.
     if (notice.kind != NoticeKind::None)
-        MessageBoxSink(m_app.m_prompter).ShowSolverMessage(notice, false);
+        MessageBoxSink(m_app.m_prompter).ShowSolverMessage(notice);
     MarkModified(true);
 }
 

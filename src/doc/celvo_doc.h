@@ -73,7 +73,7 @@ public:
     // Emits modifiedChanged when the flag changes; the title follows at the next UpdateTitle.
     void SetModifiedFlag(bool modified);
     // The file the document was read from or last saved to; empty for a new crossword.
-    const CFilePath& PathName() const { return m_strPathName; }
+    const CFilePath& PathName() const { return m_pathName; }
     // Sets the file and puts it first in the recent-file list.
     void SetPathName(const CFilePath& path);
     // What UpdateTitle built last.
@@ -237,7 +237,7 @@ private:
     QString m_strName;
     bool m_bEditMode = false;
     bool m_bModified = false;
-    CFilePath m_strPathName;
+    CFilePath m_pathName;
     QString m_strTitle;
     CUndoHistory m_history;
     // The crossword and mode as the last step left them; a step is the difference from here.

@@ -2,6 +2,6 @@
 
 #include "window_messages.h"
 
-void MessageBoxSink::ShowSolverMessage(const Notice& notice, bool /*closeProgress*/) {
+void MessageBoxSink::ShowSolverMessage(const Notice& notice) {
     m_prompter.ShowMessage(NoticeMessage(notice), PromptButtons::Ok, PromptIcon::Exclamation);
 }

@@ -7,8 +7,7 @@
 class MessageBoxSink : public ISolverMessageSink {
 public:
     explicit MessageBoxSink(IPrompter& prompter) : m_prompter(prompter) {}
-    // closeProgress matters only while the all-solutions search shows its progress dialog.
-    void ShowSolverMessage(const Notice& notice, bool closeProgress) override;
+    void ShowSolverMessage(const Notice& notice) override;
 
 private:
     IPrompter& m_prompter;

@@ -28,7 +28,7 @@ QString ClearQuestion();
 QString NumberRangeMessage(int lo, int hi);
 
 // The parameters dialog with exactly one clue depth of zero. Kept exactly as users know it: the
-// second line starts with 23 blanks (pinned by tests/doc/params_dlg_test.cpp).
+// second line starts with 23 blanks (pinned by tests/dialogs/params_dlg_test.cpp).
 inline constexpr const char* DEPTH_RULE_MESSAGE = "Нельзя вводить одно количество чисел нулевым,\n"
                                                   "                       а другое ненулевым.";
 

@@ -54,7 +54,7 @@ public:
 
     // Checks the clue tables in a fixed order and reports the first fault through the sink.
     // Count bytes equal to CLUE_CROSSED alone are cleaned to 0 in the lines it reaches.
-    bool CheckClues(bool closeProgress, ISolverMessageSink& sink);
+    bool CheckClues(ISolverMessageSink& sink);
     // Number of filled slots of row list `index`, or of column list `index` when isColumn.
     int CountNumbers(std::uint8_t index, bool isColumn) const;
     // Settles one line by the overlap of its two extreme placements. False on a contradiction,
@@ -63,7 +63,7 @@ public:
     // Rows from the top, then columns from the left, until a pass changes nothing.
     SolveResult Propagate();
     // Clears the clue marks, checks the clues, then propagates.
-    SolveResult CheckAndPropagate(bool closeProgress, ISolverMessageSink& sink);
+    SolveResult CheckAndPropagate(ISolverMessageSink& sink);
 
     // --- layout, hit test and drawing (crossword_layout.cpp, crossword_painter.cpp) ---
 

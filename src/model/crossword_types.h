@@ -37,22 +37,24 @@ struct ClueEntry {
     bool operator==(const ClueEntry&) const = default;
 };
 
-// Outcome of the propagation. Read as one 16-bit number (lineIndex low byte, isRow high byte) a
-// result that names no line is 0x100, row r is 0x100 + r and column c is c.
+// Outcome of the propagation: what it came to and, for a contradiction, the line it met it in.
+// A result that names no line has lineIndex 0 and isRow true.
 struct SolveResult {
-    static constexpr std::int32_t CLUES_FAILED = 0;
-    static constexpr std::int32_t CONTRADICTION = 1;
-    static constexpr std::int32_t STUCK = 2;
-    static constexpr std::int32_t SOLVED = 3;
+    enum class Code : std::uint8_t {
+        CLUES_FAILED,  // the clue check failed and has given its own notice
+        CONTRADICTION, // no arrangement of the named line's runs fits the cells known
+        STUCK,         // a whole pass changed nothing and some cell is still undetermined
+        SOLVED,        // no cell is undetermined
+    };
+    using enum Code;
 
-    std::int32_t code = SOLVED;
-    std::uint8_t lineIndex = 0;
-    std::uint8_t isRow = 1;
+    Code code = SOLVED;
+    std::uint8_t lineIndex = 0; // the line in error, from 0
+    bool isRow = true;          // lineIndex counts rows, else columns
 
-    std::uint16_t AsWord() const { return std::uint16_t(lineIndex | (isRow << 8)); }
-    static SolveResult NoLine(std::int32_t code) { return {code, 0, 1}; }
-    static SolveResult Line(std::int32_t code, std::uint8_t index, bool row) {
-        return {code, index, std::uint8_t(row ? 1 : 0)};
+    static SolveResult NoLine(Code code) { return {code, 0, true}; }
+    static SolveResult Contradiction(std::uint8_t index, bool row) {
+        return {CONTRADICTION, index, row};
     }
     bool operator==(const SolveResult&) const = default;
 };
@@ -63,7 +65,7 @@ inline Notice SolveNotice(const SolveResult& result) {
     Notice notice;
     if (result.code == SolveResult::CONTRADICTION) {
         notice.kind = NoticeKind::SolveContradiction;
-        notice.isRow = result.isRow != 0;
+        notice.isRow = result.isRow;
         notice.line = result.lineIndex + 1;
     } else if (result.code == SolveResult::STUCK) {
         notice.kind = NoticeKind::SolveStuck;
@@ -73,11 +75,11 @@ inline Notice SolveNotice(const SolveResult& result) {
     return notice;
 }
 
-// Where the core's notices for the user go: the window shows their text in a message box
-// (closing the search progress dialog first when asked), the command line prints it, tests
-// record it.
+// Where the core's notices for the user go: the window shows their text in a message box, the
+// command line prints it, tests record it. Whatever else is on screen (the search's progress
+// display) is its caller's to close first.
 class ISolverMessageSink {
 public:
     virtual ~ISolverMessageSink() = default;
-    virtual void ShowSolverMessage(const Notice& notice, bool closeProgress) = 0;
+    virtual void ShowSolverMessage(const Notice& notice) = 0;
 };

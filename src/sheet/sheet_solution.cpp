@@ -16,6 +16,8 @@ std::vector<ClueEntry> Runs(const ClueEntry* slots, int depth) {
     return runs;
 }
 
+} // namespace
+
 bool CellsGiveTheClues(const CCrossword& crossword) {
     const auto drawn = crossword.MakeCopy();
     drawn->CalcClues();
@@ -32,15 +34,17 @@ bool CellsGiveTheClues(const CCrossword& crossword) {
     return true;
 }
 
+namespace {
+
 class CSilentSink : public ISolverMessageSink {
 public:
-    void ShowSolverMessage(const Notice&, bool) override {}
+    void ShowSolverMessage(const Notice&) override {}
 };
 
 // Keeps the first solution and stops at the second.
 class CUniqueSolutionHandler : public ISearchHandler {
 public:
-    void ShowSolverMessage(const Notice&, bool) override {}
+    void ShowSolverMessage(const Notice&) override {}
     void HideProgress() override {}
     void ShowSolution(const CCrossword& solution) override {
         if (!m_first)
@@ -77,7 +81,7 @@ std::optional<CellGrid<std::uint8_t>> FindSheetSolution(const CCrossword& crossw
     empty->m_cells = CellGrid<std::uint8_t>(crossword.m_nRows, crossword.m_nCols, CELL_EMPTY);
     const auto logic = empty->MakeCopy();
     CSilentSink sink;
-    if (logic->CheckAndPropagate(false, sink).code == SolveResult::SOLVED)
+    if (logic->CheckAndPropagate(sink).code == SolveResult::SOLVED)
         return Cleaned(logic->m_cells);
     if (!search)
         return std::nullopt;

@@ -4,6 +4,10 @@
 
 #include <optional>
 
+// Whether the cells, read as a picture, give exactly the clues of every line (the user's marks
+// aside): a drawn picture or a solved grid.
+bool CellsGiveTheClues(const CCrossword& crossword);
+
 // The solution a sheet may print, never a guess: the cells as they are when they already give
 // every clue (a drawn picture, a solved grid); else the grid that line logic settles from empty
 // cells; else, with `search`, the only solution of the all-solutions search (which may take

@@ -55,10 +55,10 @@ Notice CheckList(ClueEntry* slots, int depth, int line, int lineLength, int colo
 
 } // namespace
 
-bool CCrossword::CheckClues(bool closeProgress, ISolverMessageSink& sink) {
+bool CCrossword::CheckClues(ISolverMessageSink& sink) {
     std::vector<std::int32_t> rowTotal(m_nColors, 0), columnTotal(m_nColors, 0);
     auto fail = [&](const Notice& notice) {
-        sink.ShowSolverMessage(notice, closeProgress);
+        sink.ShowSolverMessage(notice);
         return false;
     };
     for (int r = 0; r < m_nRows; ++r) {

@@ -379,11 +379,11 @@ bool CExactLineSolver::Solve(std::span<const LineRun> runs, std::span<CellMask> 
 bool CExactLineSolver::SolveOpen(std::span<const LineRun> runs, std::span<CellMask> cells) {
     const int L = int(cells.size());
     const int k = int(runs.size());
-    if (m_bitSets && FitsInBitSets(runs, L))
+    if (m_bBitSets && FitsInBitSets(runs, L))
         return SolveOneColour(runs, cells);
-    if (m_bitSets && FitsInWideBits(runs, L, MAX_WIDE_LINE))
+    if (m_bBitSets && FitsInWideBits(runs, L, MAX_WIDE_LINE))
         return SolveWide<WideBits, MAX_WIDE_LINE>(runs, cells);
-    if (m_bitSets && m_longBitSets && FitsInWideBits(runs, L, MAX_LONG_LINE))
+    if (m_bBitSets && m_bLongBitSets && FitsInWideBits(runs, L, MAX_LONG_LINE))
         return SolveWide<LongBits, MAX_LONG_LINE>(runs, cells);
     const int W = L + 1;
     auto sameColor = [&](int j) { return j >= 1 && j < k && runs[j - 1].color == runs[j].color; };

@@ -63,7 +63,7 @@ public:
     // takes the tables (the yardstick of the tests and the benchmark).
     // `longBitSets` (with `bitSets`) takes lines of 128 to 255 cells on sets of four words too.
     explicit CExactLineSolver(bool bitSets = true, bool longBitSets = true)
-        : m_bitSets(bitSets), m_longBitSets(longBitSets) {}
+        : m_bBitSets(bitSets), m_bLongBitSets(longBitSets) {}
 
     // Narrows every cell of `cells` to the values possible in some arrangement of `runs` that
     // agrees with all cells. Returns false when no arrangement agrees, leaving `cells` as they
@@ -75,8 +75,8 @@ private:
     // The dynamic programming on the open part of a line, between the settled ends.
     bool SolveOpen(std::span<const LineRun> runs, std::span<CellMask> cells);
 
-    bool m_bitSets;
-    bool m_longBitSets;
+    bool m_bBitSets;
+    bool m_bLongBitSets;
     // Scratch kept between calls so that solving a line allocates nothing once warm.
     std::vector<std::uint8_t> m_prefixFree;  // [j][i]: runs 0..j-1 fit in 0..i-1, i-1 background
     std::vector<std::uint8_t> m_prefixAfter; // [j][i]: runs 0..j-1 fit, run j-1 ends at i-1

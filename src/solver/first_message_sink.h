@@ -6,7 +6,7 @@
 // that shows it its own way.
 class CFirstMessageSink : public ISolverMessageSink {
 public:
-    void ShowSolverMessage(const Notice& notice, bool) override {
+    void ShowSolverMessage(const Notice& notice) override {
         if (m_notice.kind == NoticeKind::None)
             m_notice = notice;
     }

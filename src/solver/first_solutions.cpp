@@ -4,25 +4,6 @@
 
 #include <algorithm>
 
-void CStopSignal::Stop() {
-    const std::lock_guard lock(m_mutex);
-    m_stopped.store(true);
-    for (CSolutionSearch* search : m_running)
-        search->RequestStop();
-}
-
-void CStopSignal::Register(CSolutionSearch& search) {
-    const std::lock_guard lock(m_mutex);
-    m_running.push_back(&search);
-    if (m_stopped.load())
-        search.RequestStop();
-}
-
-void CStopSignal::Unregister(CSolutionSearch& search) {
-    const std::lock_guard lock(m_mutex);
-    m_running.erase(std::remove(m_running.begin(), m_running.end(), &search), m_running.end());
-}
-
 namespace {
 
 // Keeps the cells of the first two solutions and stops at the second, as `count --max 2`.
@@ -30,7 +11,7 @@ class CFirstTwoHandler : public ISearchHandler {
 public:
     explicit CFirstTwoHandler(FirstSolutions& out) : m_out(out) {}
 
-    void ShowSolverMessage(const Notice& notice, bool) override {
+    void ShowSolverMessage(const Notice& notice) override {
         if (m_out.clueFault.kind == NoticeKind::None)
             m_out.clueFault = notice;
     }

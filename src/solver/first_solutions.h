@@ -1,32 +1,12 @@
 #pragma once
 
 #include "solution_search.h"
+#include "stop_signal.h"
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
-
 #include <vector>
 
 class CCrossword;
-
-// One stop request for work that runs several searches, one after another or side by side: a
-// search registered while it runs gets the request as its own (CSolutionSearch::RequestStop),
-// and a search registered after the request stops at its first step. Any thread may call Stop.
-class CStopSignal {
-public:
-    void Stop();
-    bool Stopped() const { return m_stopped.load(); }
-    const std::atomic<bool>& Flag() const { return m_stopped; }
-
-    void Register(CSolutionSearch& search);
-    void Unregister(CSolutionSearch& search);
-
-private:
-    std::atomic<bool> m_stopped{false};
-    std::mutex m_mutex;
-    std::vector<CSolutionSearch*> m_running;
-};
 
 // The first two solutions of a crossword in the order of the all-solutions search (the ones
 // Find all solutions shows first and `count --max 2` prints), from the cells as they stand.

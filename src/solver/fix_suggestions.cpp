@@ -23,7 +23,7 @@ std::unique_ptr<CCrossword> PuzzleOf(const CCrossword& picture, const FixChange*
         puzzle->m_cells[change->row][change->column] = change->colour;
     puzzle->CalcClues();
     CFirstMessageSink sink;
-    if (!puzzle->CheckClues(false, sink)) {
+    if (!puzzle->CheckClues(sink)) {
         if (fault)
             *fault = sink.First();
         return nullptr;

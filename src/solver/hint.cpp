@@ -16,8 +16,7 @@ Hint FindHint(const CCrossword& crossword) {
             hint.kind = Hint::Kind::Contradiction;
             hint.isRow = isRow;
             hint.index = isRow ? line : line - logic.Rows();
-            hint.result =
-                SolveResult::Line(SolveResult::CONTRADICTION, std::uint8_t(hint.index), isRow);
+            hint.result = SolveResult::Contradiction(std::uint8_t(hint.index), isRow);
             return hint;
         }
         int count = 0;

@@ -112,8 +112,8 @@ CLineLogic::Outcome CLineLogic::SolveToFixpoint() {
             int settled = 0;
             if (!Narrow(line, settled)) {
                 const bool isRow = line < m_nRows;
-                outcome.result = SolveResult::Line(
-                    SolveResult::CONTRADICTION, std::uint8_t(isRow ? line : line - m_nRows), isRow);
+                outcome.result =
+                    SolveResult::Contradiction(std::uint8_t(isRow ? line : line - m_nRows), isRow);
                 return outcome;
             }
             changed = changed || m_changes != before;

@@ -63,11 +63,11 @@ SolveResult CCrossword::Propagate() {
         changed = false;
         for (int r = 0; r < m_nRows; ++r) {
             if (!solve(true, r, changed))
-                return SolveResult::Line(SolveResult::CONTRADICTION, std::uint8_t(r), true);
+                return SolveResult::Contradiction(std::uint8_t(r), true);
         }
         for (int c = 0; c < m_nCols; ++c) {
             if (!solve(false, c, changed))
-                return SolveResult::Line(SolveResult::CONTRADICTION, std::uint8_t(c), false);
+                return SolveResult::Contradiction(std::uint8_t(c), false);
         }
     }
     const auto& grid = m_cells.Data();
@@ -75,9 +75,9 @@ SolveResult CCrossword::Propagate() {
     return SolveResult::NoLine(undetermined ? SolveResult::STUCK : SolveResult::SOLVED);
 }
 
-SolveResult CCrossword::CheckAndPropagate(bool closeProgress, ISolverMessageSink& sink) {
+SolveResult CCrossword::CheckAndPropagate(ISolverMessageSink& sink) {
     ResetMarks(true, false);
-    if (!CheckClues(closeProgress, sink))
+    if (!CheckClues(sink))
         return SolveResult::NoLine(SolveResult::CLUES_FAILED);
     return Propagate();
 }

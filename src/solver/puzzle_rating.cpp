@@ -28,7 +28,7 @@ PuzzleRating RatePuzzle(const CCrossword& crossword, CStopSignal* stop) {
     std::fill(blank->m_cells.Data().begin(), blank->m_cells.Data().end(), CELL_EMPTY);
     blank->ResetMarks(true, false);
     CFirstMessageSink sink;
-    if (!blank->CheckClues(false, sink)) {
+    if (!blank->CheckClues(sink)) {
         rating.end = PuzzleRating::End::ClueFault;
         rating.clueFault = sink.First();
         return rating;

@@ -15,9 +15,9 @@ enum class SolutionAnswer { Next, Save, Stop };
 // the answer. The crossword passed in is the engine's private copy: read it during the call,
 // never keep a reference to it.
 //
-// ShowSolverMessage (inherited) gets, with closeProgress true, a clue fault, the contradiction
-// of the first propagation and SearchSolvedByPropagation; with closeProgress false the final
-// notice (SearchAllFound, SearchOneFound, SearchNoSolution), after EndProgress.
+// ShowSolverMessage (inherited) gets a clue fault, the contradiction of the first propagation,
+// SearchSolvedByPropagation, or the final notice (SearchAllFound, SearchOneFound,
+// SearchNoSolution); EndProgress always comes first, so no message stands over the progress.
 class ISearchHandler : public ISolverMessageSink {
 public:
     // A solution is about to be offered: the progress display goes out of sight.

@@ -256,18 +256,39 @@ SolutionAnswer OfferSolution(const CCrossword& solution, ISearchHandler& handler
     return SolutionAnswer::Next;
 }
 
+namespace {
+
+// The clue check's fault ends the search while its progress display is up: the display closes
+// before the message, so no message box stands over it.
+class CEndingProgressSink : public ISolverMessageSink {
+public:
+    explicit CEndingProgressSink(ISearchHandler& handler) : m_handler(handler) {}
+    void ShowSolverMessage(const Notice& notice) override {
+        m_handler.EndProgress();
+        m_handler.ShowSolverMessage(notice);
+    }
+
+private:
+    ISearchHandler& m_handler;
+};
+
+} // namespace
+
 SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
                             const std::function<BranchOutcome(CCrossword&)>& branch) {
-    const SolveResult first = copy.CheckAndPropagate(true, handler);
+    CEndingProgressSink clueFaults(handler);
+    const SolveResult first = copy.CheckAndPropagate(clueFaults);
     switch (first.code) {
     case SolveResult::CLUES_FAILED:
         return {SearchOutcome::ClueFault, 0, 0};
     case SolveResult::CONTRADICTION:
-        handler.ShowSolverMessage(SolveNotice(first), true);
+        handler.EndProgress();
+        handler.ShowSolverMessage(SolveNotice(first));
         return {SearchOutcome::Contradiction, 0, 0};
     case SolveResult::SOLVED:
         handler.ShowSolution(copy);
-        handler.ShowSolverMessage({NoticeKind::SearchSolvedByPropagation}, true);
+        handler.EndProgress();
+        handler.ShowSolverMessage({NoticeKind::SearchSolvedByPropagation});
         return {SearchOutcome::SolvedByPropagation, 1, 0};
     default:
         break;
@@ -296,6 +317,6 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
     const NoticeKind end = below.accepted >= 2   ? NoticeKind::SearchAllFound
                            : below.accepted == 1 ? NoticeKind::SearchOneFound
                                                  : NoticeKind::SearchNoSolution;
-    handler.ShowSolverMessage({end}, false);
+    handler.ShowSolverMessage({end});
     return result;
 }

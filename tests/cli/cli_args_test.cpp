@@ -1,5 +1,6 @@
 #include "bmp_builders.h"
 #include "cli_call.h"
+#include "cli_help.h"
 #include "crossword_builders.h"
 #include "crossword_file.h"
 #include "notice_texts.h"
@@ -67,14 +68,50 @@ TEST(CliArgs, OneSetOfRulesForOptionsOperandsAndTheEndOfOptions) {
     }
 }
 
-TEST(CliArgs, UsageShowsEveryCommandWithItsSyntax) {
-    const CliResult run = Call("frobnicate", {});
-    EXPECT_EQ(run.code, USAGE_ERROR);
-    EXPECT_TRUE(run.err.starts_with("celvo-cli: unknown command frobnicate\nusage:\n")) << run.err;
-    for (const char* line : {"  celvo-cli info FILE ", "  celvo-cli calc IN OUT ",
-                             "  celvo-cli check FILE ", "  celvo-cli solve FILE [-o OUT] [--grid] ",
-                             "  celvo-cli count FILE [--max N] [--grid] "})
-        EXPECT_NE(run.err.find(line), std::string::npos) << line;
+TEST(CliArgs, EveryHelpFormPrintsTheHelpOnStandardOutput) {
+    const std::string count = CommandHelp(*FindCliCommand("count"));
+    const std::vector<std::pair<CliArgs, std::string>> cases{
+        {{"--help"}, ProgramHelp()},
+        {{"-h"}, ProgramHelp()},
+        {{"help"}, ProgramHelp()},
+        {{"help", "count"}, count},
+        {{"count", "--help"}, count},
+        // Before "--", help wins over anything else given, faults included.
+        {{"count", "--bogus", "x", "y", "-h"}, count},
+    };
+    for (const auto& [args, help] : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCli(args, {out, err}), 0) << testing::PrintToString(args);
+        EXPECT_EQ(out.str(), help);
+        EXPECT_EQ(err.str(), "");
+    }
+    for (const CliCommand& command : CliCommands())
+        EXPECT_NE(ProgramHelp().find("\n  " + std::string(command.name) + " "), std::string::npos);
+    EXPECT_TRUE(count.starts_with("usage: celvo-cli count FILE [--max N] [--grid]")) << count;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli({"--version"}, {out, err}), 0);
+    EXPECT_TRUE(out.str().starts_with("celvo-cli (Celvo) ")) << out.str();
+}
+
+// One line names the command and the fault, one says where the help is; nothing on stdout.
+TEST(CliArgs, AUsageErrorIsOneLineAndWhereTheHelpIs) {
+    const std::vector<std::pair<CliArgs, std::string>> cases{
+        {{}, "celvo-cli: no command given\nTry 'celvo-cli --help'.\n"},
+        {{"frobnicate"}, "celvo-cli: unknown command frobnicate\nTry 'celvo-cli --help'.\n"},
+        {{"--bogus"}, "celvo-cli: unknown option --bogus\nTry 'celvo-cli --help'.\n"},
+        {{"help", "nothing"},
+         "celvo-cli: help: unknown command nothing\nTry 'celvo-cli --help'.\n"},
+        {{"count", "a.nmg", "--max", "0"},
+         "celvo-cli: count: --max needs a whole number from 1 up, not \"0\"\n"
+         "Try 'celvo-cli count --help'.\n"},
+        {{"info"}, "celvo-cli: info: expected FILE\nTry 'celvo-cli info --help'.\n"},
+    };
+    for (const auto& [args, message] : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCli(args, {out, err}), USAGE_ERROR) << testing::PrintToString(args);
+        EXPECT_EQ(err.str(), message);
+        EXPECT_EQ(out.str(), "");
+    }
 }
 
 // Runs in the folder of the files, so that operands can start with '-'.
@@ -116,8 +153,12 @@ TEST_P(CliEveryCommand, FollowsTheSameArgumentRules) {
     const std::string name(GetParam().name);
     const CliResult bogus = Call(name, Join({"--bogus"}, Operands()));
     EXPECT_EQ(bogus.code, USAGE_ERROR);
-    EXPECT_TRUE(bogus.err.starts_with("celvo-cli: " + name + ": unknown option --bogus\nusage:"))
-        << bogus.err;
+    EXPECT_EQ(bogus.err, "celvo-cli: " + name + ": unknown option --bogus\nTry 'celvo-cli " + name +
+                             " --help'.\n");
+    for (const CliOption& option : GetParam().syntax.options)
+        EXPECT_NE(CommandHelp(GetParam()).find("\n  " + std::string(option.name) + " "),
+                  std::string::npos)
+            << option.name;
 
     CliArgs fewer = Operands();
     fewer.pop_back();
@@ -125,7 +166,12 @@ TEST_P(CliEveryCommand, FollowsTheSameArgumentRules) {
     EXPECT_EQ(Call(name, Join(Operands(), {"extra"})).code, USAGE_ERROR);
     EXPECT_EQ(Call(name, Operands()).code, USAGE_ERROR) << "an operand starting with '-'";
 
-    const CliResult run = Call(name, Join({"--"}, Operands()));
+    // The file is a finished picture, which the solving commands would remark on.
+    const bool blank =
+        std::any_of(GetParam().syntax.options.begin(), GetParam().syntax.options.end(),
+                    [](const CliOption& o) { return o.name == "--blank"; });
+    const CliResult run =
+        Call(name, Join(blank ? CliArgs{"--blank", "--"} : CliArgs{"--"}, Operands()));
     EXPECT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_EQ(run.err, "");
 }

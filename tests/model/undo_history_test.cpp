@@ -275,6 +275,51 @@ TEST(UndoHistory, TheSavedMarkerFollowsTheStack) {
     EXPECT_TRUE(doc.history.IsAtSaved());
 }
 
+// The saved state stays reachable while the step after it is kept: undoing every kept step
+// returns to it. Once that step goes too, the saved state is gone.
+TEST(UndoHistory, TheSavedStateBeforeTheOldestKeptStepIsStillTheSavedState) {
+    auto fill = [](std::uint8_t value) {
+        return [value](Doc& d) { PaintRect(*d.crossword, 0, 0, 11, 8, value); };
+    };
+    // Every step below recolours every cell, so all take the same room.
+    auto start = [] {
+        auto crossword = StartCrossword();
+        PaintRect(*crossword, 0, 0, 11, 8, 3);
+        return crossword;
+    };
+    std::size_t stepBytes = 0;
+    {
+        Doc probe(start());
+        ASSERT_TRUE(probe.Change("fill", fill(1)));
+        stepBytes = probe.history.MemoryUsed();
+    }
+    // Room for two such steps, not three.
+    Doc doc(start(), stepBytes * 5 / 2);
+    ASSERT_TRUE(doc.Change("a", fill(1)));
+    doc.history.MarkSaved();
+    const Saved saved = doc.State();
+    ASSERT_TRUE(doc.Change("b", fill(2)));
+    ASSERT_TRUE(doc.Change("c", fill(3)));
+    ASSERT_EQ(doc.history.StepCount(), 2u) << "step a was dropped";
+    ASSERT_EQ(doc.history.UndoName(), "c");
+    doc.history.Undo(doc.crossword, doc.editMode);
+    EXPECT_FALSE(doc.history.IsAtSaved());
+    doc.history.Undo(doc.crossword, doc.editMode);
+    EXPECT_FALSE(doc.history.CanUndo());
+    EXPECT_EQ(doc.State(), saved);
+    EXPECT_TRUE(doc.history.IsAtSaved());
+
+    // Redo both, then one more step drops b, the step that led away from the saved state.
+    doc.history.Redo(doc.crossword, doc.editMode);
+    doc.history.Redo(doc.crossword, doc.editMode);
+    ASSERT_TRUE(doc.Change("d", fill(1)));
+    ASSERT_EQ(doc.history.StepCount(), 2u);
+    doc.history.Undo(doc.crossword, doc.editMode);
+    doc.history.Undo(doc.crossword, doc.editMode);
+    EXPECT_FALSE(doc.history.CanUndo());
+    EXPECT_FALSE(doc.history.IsAtSaved());
+}
+
 TEST(UndoHistory, ThousandsOfSmallStepsAreKeptAndBigOnesStayWithinTheMemoryBound) {
     auto big = LargestGridPicture();
     big->CalcClues();

@@ -77,7 +77,7 @@ TEST(EdgeLimits, LargestGridWithDepth128LoadsSavesChecksAndSolves) {
     ASSERT_NE(puzzle, nullptr);
     EXPECT_EQ(puzzle->m_bBlank, 1);
     RecordingSink sink;
-    ASSERT_TRUE(puzzle->CheckClues(false, sink));
+    ASSERT_TRUE(puzzle->CheckClues(sink));
     EXPECT_TRUE(sink.messages.empty());
     ASSERT_EQ(puzzle->Propagate(), SolveResult::NoLine(SolveResult::SOLVED));
     auto expected = LargestGridPicture();
@@ -119,7 +119,7 @@ TEST(EdgeLimits, ListOf255RunsLoadsSavesChecksAndSolves) {
         ExpectSameCrossword(*loaded, *picture);
 
         RecordingSink sink;
-        ASSERT_TRUE(loaded->CheckClues(false, sink));
+        ASSERT_TRUE(loaded->CheckClues(sink));
         EXPECT_EQ(loaded->CountNumbers(0, !asRow), 255);
         ASSERT_EQ(loaded->Propagate(), SolveResult::NoLine(SolveResult::SOLVED));
         for (int i = 0; i < SIDE; ++i)

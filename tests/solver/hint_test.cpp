@@ -81,12 +81,12 @@ TEST(Hint, ACellThatContradictsItsLineIsNamedAndNothingChanges) {
     SetRowCells(*cw, 1, "x.");
     const Hint hint = FindHint(*cw);
     EXPECT_EQ(hint.kind, Hint::Kind::Contradiction);
-    EXPECT_EQ(hint.result, SolveResult::Line(SolveResult::CONTRADICTION, 1, true));
+    EXPECT_EQ(hint.result, SolveResult::Contradiction(1, true));
     EXPECT_TRUE(hint.cells.empty());
 
     auto column = FromPicture({"1.", "1."}, 2, true);
     SetRowCells(*column, 1, "x.");
-    EXPECT_EQ(FindHint(*column).result, SolveResult::Line(SolveResult::CONTRADICTION, 0, false));
+    EXPECT_EQ(FindHint(*column).result, SolveResult::Contradiction(0, false));
 }
 
 TEST(Hint, WhenNoLineAdvancesItSaysSolvedOrStuck) {

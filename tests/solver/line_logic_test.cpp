@@ -191,15 +191,13 @@ TEST(LineLogic, NamesTheFirstContradictingLineAndKeepsWhatItFoundBefore) {
     // row 3 is looked at.
     auto cw = FromPicture({"111", "111", "..."}, 2, true);
     SetRowCells(*cw, 1, "x..");
-    EXPECT_EQ(SolveByCompleteLineLogic(*cw),
-              SolveResult::Line(SolveResult::CONTRADICTION, 1, true));
+    EXPECT_EQ(SolveByCompleteLineLogic(*cw), SolveResult::Contradiction(1, true));
     EXPECT_EQ(GridText(*cw), (std::vector<std::string>{"111", "x..", "..."}));
 
     // Columns are named as columns, counted from 0: column 1 needs both cells, row 2 a cross.
     auto column = FromPicture({"1.", "1."}, 2, true);
     SetRowCells(*column, 1, "x.");
-    EXPECT_EQ(SolveByCompleteLineLogic(*column),
-              SolveResult::Line(SolveResult::CONTRADICTION, 0, false));
+    EXPECT_EQ(SolveByCompleteLineLogic(*column), SolveResult::Contradiction(0, false));
     EXPECT_EQ(GridText(*column), (std::vector<std::string>{"..", "x1"}));
 }
 

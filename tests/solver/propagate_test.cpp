@@ -23,7 +23,8 @@ TEST(Propagate, SolvesTheFourByThreeExampleInOneCall) {
     auto cw = FourByThreeExample();
     const SolveResult result = cw->Propagate();
     EXPECT_EQ(result, SolveResult::NoLine(SolveResult::SOLVED));
-    EXPECT_EQ(result.AsWord(), 0x100);
+    EXPECT_TRUE(result.isRow);
+    EXPECT_EQ(result.lineIndex, 0);
     EXPECT_EQ(GridText(*cw), (std::vector<std::string>{"xxx1", "xxxx", "11xx"}));
 }
 
@@ -45,8 +46,9 @@ TEST(Propagate, NamesTheFirstFailingLineAndKeepsEarlierDeductions) {
     SetRowClues(*cw, 1, {{1, 1}});
     SetRowCells(*cw, 1, "1.1");
     const SolveResult first = cw->Propagate();
-    EXPECT_EQ(first, SolveResult::Line(SolveResult::CONTRADICTION, 1, true));
-    EXPECT_EQ(first.AsWord(), 256 + 1);
+    EXPECT_EQ(first, SolveResult::Contradiction(1, true));
+    EXPECT_TRUE(first.isRow);
+    EXPECT_EQ(first.lineIndex, 1);
     EXPECT_EQ(GridText(*cw), (std::vector<std::string>{"111", "1.1", "..."}));
     EXPECT_EQ(cw->Propagate(), first);
     EXPECT_EQ(SolveMessage(first), "Ошибка при решении кроссворда в строке 2.");
@@ -59,10 +61,11 @@ TEST(Propagate, NamesAFailingColumnByItsIndex) {
     SetColumnClues(*cw, 1, {{1, 1}});
     SetColumnClues(*cw, 2, {{1, 2}});
     const SolveResult result = cw->Propagate();
-    EXPECT_EQ(result, SolveResult::Line(SolveResult::CONTRADICTION, 2, false));
-    EXPECT_EQ(result.AsWord(), 2);
+    EXPECT_EQ(result, SolveResult::Contradiction(2, false));
+    EXPECT_FALSE(result.isRow);
+    EXPECT_EQ(result.lineIndex, 2);
     EXPECT_EQ(RowText(*cw, 0), "111");
-    EXPECT_EQ(SolveMessage(SolveResult::Line(SolveResult::CONTRADICTION, 0, false)),
+    EXPECT_EQ(SolveMessage(SolveResult::Contradiction(0, false)),
               "Ошибка при решении кроссворда в столбце 1.");
 }
 
@@ -70,7 +73,7 @@ TEST(SolveMessage, GivesTheTextOfEachOutcome) {
     EXPECT_EQ(SolveMessage(SolveResult::NoLine(SolveResult::SOLVED)), "Кроссворд решён!");
     EXPECT_EQ(SolveMessage(SolveResult::NoLine(SolveResult::STUCK)),
               "Больше кроссворд не изменяется.\nВведите дополнительные данные.");
-    EXPECT_EQ(SolveMessage(SolveResult::Line(SolveResult::CONTRADICTION, 254, true)),
+    EXPECT_EQ(SolveMessage(SolveResult::Contradiction(254, true)),
               "Ошибка при решении кроссворда в строке 255.");
     EXPECT_EQ(SolveMessage(SolveResult::NoLine(SolveResult::CLUES_FAILED)), "");
 }
@@ -136,12 +139,12 @@ TEST(Propagate, SkippingSettledLinesGivesTheResultOfThePlainPasses) {
             auto copy = cw->MakeCopy();
             result = copy->Propagate();
         }
-        ++outcomes[result.code];
+        ++outcomes[int(result.code)];
         ASSERT_NO_FATAL_FAILURE(ExpectSameAsPlainPasses(std::move(cw))) << "crossword " << i;
     }
-    EXPECT_GT(outcomes[SolveResult::CONTRADICTION], 300);
-    EXPECT_GT(outcomes[SolveResult::STUCK], 300);
-    EXPECT_GT(outcomes[SolveResult::SOLVED], 300);
+    EXPECT_GT(outcomes[int(SolveResult::CONTRADICTION)], 300);
+    EXPECT_GT(outcomes[int(SolveResult::STUCK)], 300);
+    EXPECT_GT(outcomes[int(SolveResult::SOLVED)], 300);
 }
 
 // Clue bytes as a file may hold them, never checked: any count and colour byte, holes, sums far

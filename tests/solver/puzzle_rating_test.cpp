@@ -1,6 +1,6 @@
-#include "notice_texts_author.h"
 #include "crossword_builders.h"
 #include "notice_texts.h"
+#include "notice_texts_author.h"
 #include "puzzle_rating.h"
 #include "reference_search.h"
 #include "search_crosswords.h"
@@ -51,6 +51,23 @@ TEST(PuzzleRating, RatesALineSolvableCrosswordEasy) {
                                   "Логика строк решает кроссворд с пустого поля.\n"
                                   "Сложность: проходов логики строк 2, проб 0, узлов перебора 0.\n"
                                   "Оценка: лёгкий.");
+}
+
+// Line logic solves both from the blank grid, the first in exactly EASY_PASSES passes and the
+// second in one more: the limit itself is still easy.
+TEST(PuzzleRating, TheEasyPassLimitIsEasyAndOnePassMoreIsMedium) {
+    const std::vector<std::string> tenPasses = {"..1.....", "111...1.", "....1111", "..11.1..",
+                                                "111.11..", "11...111", ".1..11.1", ".1..1.1."};
+    const std::vector<std::string> elevenPasses = {"11...1..", ".11..1..", "1.1..11.", "1...1..1",
+                                                   "..11.111", "....111.", "...1..11", "11...111"};
+    const PuzzleRating atLimit = RatePuzzle(*FromPicture(tenPasses, 2, true));
+    ASSERT_TRUE(atLimit.lineSolvable);
+    ASSERT_EQ(atLimit.passes, EASY_PASSES);
+    EXPECT_EQ(atLimit.difficulty, Difficulty::Easy);
+    const PuzzleRating past = RatePuzzle(*FromPicture(elevenPasses, 2, true));
+    ASSERT_TRUE(past.lineSolvable);
+    ASSERT_EQ(past.passes, EASY_PASSES + 1);
+    EXPECT_EQ(past.difficulty, Difficulty::Medium);
 }
 
 TEST(PuzzleRating, ACrosswordThatNeedsProbingIsHard) {

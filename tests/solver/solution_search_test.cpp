@@ -44,7 +44,7 @@ TEST(SolutionSearch, ACrosswordTheFirstPropagationSolvesIsShownWithoutADialog) {
     const auto cw = FromPicture({"11", "1."}, 2, true);
     CSearchRecorder recorder;
     const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
-    EXPECT_EQ(recorder.events, (Events{"show", "message 1 Единственное решение найдено"}));
+    EXPECT_EQ(recorder.events, (Events{"show", "end", "message Единственное решение найдено"}));
     EXPECT_EQ(recorder.shown, (std::vector<std::vector<std::string>>{{"11", "1x"}}));
     EXPECT_EQ(result.outcome, SearchOutcome::SolvedByPropagation);
     EXPECT_EQ(result.solutions, 1u);
@@ -55,8 +55,7 @@ TEST(SolutionSearch, TwoSolutionsAreOfferedInOrderAndTheCallersCrosswordIsLeftAl
     const auto before = cw->MakeCopy();
     CSearchRecorder recorder;
     const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
-    EXPECT_EQ(recorder.events,
-              Concat({OFFERED, OFFERED, {"end", "message 0 Все решения найдены!"}}));
+    EXPECT_EQ(recorder.events, Concat({OFFERED, OFFERED, {"end", "message Все решения найдены!"}}));
     // The last cell decides first: colour 1 before background.
     EXPECT_EQ(recorder.shown, (std::vector<std::vector<std::string>>{{"1x", "x1"}, {"x1", "1x"}}));
     EXPECT_EQ(result.outcome, SearchOutcome::Finished);
@@ -70,8 +69,7 @@ TEST(SolutionSearch, AUniqueSolutionThatTakesBranchingIsOfferedOnce) {
     const auto cw = FromPicture(UNIQUE_BY_SEARCH, 2, true);
     CSearchRecorder recorder;
     const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
-    EXPECT_EQ(recorder.events,
-              Concat({OFFERED, {"end", "message 0 Единственное решение найдено!"}}));
+    EXPECT_EQ(recorder.events, Concat({OFFERED, {"end", "message Единственное решение найдено!"}}));
     EXPECT_EQ(recorder.shown, (std::vector<std::vector<std::string>>{Solved(UNIQUE_BY_SEARCH)}));
     EXPECT_EQ(result.outcome, SearchOutcome::Finished);
     EXPECT_EQ(result.solutions, 1u);
@@ -84,7 +82,7 @@ TEST(SolutionSearch, AStuckCrosswordWithoutSolutionSaysSoAndShowsNothing) {
     std::swap_ranges(cw->m_rowClues[0], cw->m_rowClues[0] + cw->m_nLeftDepth, cw->m_rowClues[2]);
     CSearchRecorder recorder;
     const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
-    EXPECT_EQ(recorder.events, (Events{"end", "message 0 Этот кроссворд не имеет решений."}));
+    EXPECT_EQ(recorder.events, (Events{"end", "message Этот кроссворд не имеет решений."}));
     EXPECT_EQ(result.outcome, SearchOutcome::Finished);
     EXPECT_EQ(result.solutions, 0u);
 }
@@ -94,9 +92,10 @@ TEST(SolutionSearch, AClueFaultIsTheOnlyMessage) {
     SetRowClues(*cw, 0, {{2, 1}});
     CSearchRecorder recorder;
     const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
-    ASSERT_EQ(recorder.events.size(), 1u);
-    EXPECT_TRUE(recorder.events[0].starts_with("message 1 Ошибка: Различные суммы чисел для цвета"))
-        << recorder.events[0];
+    ASSERT_EQ(recorder.events.size(), 2u);
+    EXPECT_EQ(recorder.events[0], "end");
+    EXPECT_TRUE(recorder.events[1].starts_with("message Ошибка: Различные суммы чисел для цвета"))
+        << recorder.events[1];
     EXPECT_EQ(result.outcome, SearchOutcome::ClueFault);
     EXPECT_EQ(result.solutions, 0u);
 }
@@ -107,8 +106,8 @@ TEST(SolutionSearch, AContradictionOfTheFirstPropagationNamesItsLine) {
         const char* message;
     };
     const Case cases[] = {
-        {{"xx", ".."}, "message 1 Ошибка при решении кроссворда в строке 1."},
-        {{"1.", "1."}, "message 1 Ошибка при решении кроссворда в столбце 1."},
+        {{"xx", ".."}, "message Ошибка при решении кроссворда в строке 1."},
+        {{"1.", "1."}, "message Ошибка при решении кроссворда в столбце 1."},
     };
     for (const Case& c : cases) {
         auto cw = TwoSolutions();
@@ -116,7 +115,7 @@ TEST(SolutionSearch, AContradictionOfTheFirstPropagationNamesItsLine) {
             SetRowCells(*cw, r, c.givens[r]);
         CSearchRecorder recorder;
         const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
-        EXPECT_EQ(recorder.events, (Events{c.message}));
+        EXPECT_EQ(recorder.events, (Events{"end", c.message}));
         EXPECT_EQ(result.outcome, SearchOutcome::Contradiction);
         EXPECT_EQ(result.solutions, 0u);
         EXPECT_EQ(GridText(*cw), c.givens) << "the caller's grid is not touched";
@@ -146,7 +145,7 @@ TEST(SolutionSearch, SaveIsFollowedByTheSameQuestionAgain) {
     EXPECT_EQ(recorder.events,
               Concat({{"hide", "show", "ask", "save", "ask", "save", "ask", "resume"},
                       OFFERED,
-                      {"end", "message 0 Все решения найдены!"}}));
+                      {"end", "message Все решения найдены!"}}));
 }
 
 TEST(SolutionSearch, StopInTheDialogEndsTheProgressWithoutAFinalMessage) {

@@ -11,10 +11,9 @@ class RecordingSink : public ISolverMessageSink {
 public:
     struct Message {
         std::string text;
-        bool closeProgress;
     };
-    void ShowSolverMessage(const Notice& notice, bool closeProgress) override {
-        messages.push_back({NoticeText(notice), closeProgress});
+    void ShowSolverMessage(const Notice& notice) override {
+        messages.push_back({NoticeText(notice)});
     }
     std::vector<Message> messages;
 };

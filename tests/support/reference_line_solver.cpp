@@ -208,11 +208,11 @@ SolveResult PlainPropagate(CCrossword& crossword, const LineSolverFunction& solv
         changed = false;
         for (int r = 0; r < crossword.m_nRows; ++r) {
             if (!solve(true, r, changed))
-                return SolveResult::Line(SolveResult::CONTRADICTION, std::uint8_t(r), true);
+                return SolveResult::Contradiction(std::uint8_t(r), true);
         }
         for (int c = 0; c < crossword.m_nCols; ++c) {
             if (!solve(false, c, changed))
-                return SolveResult::Line(SolveResult::CONTRADICTION, std::uint8_t(c), false);
+                return SolveResult::Contradiction(std::uint8_t(c), false);
         }
     }
     const auto& grid = crossword.m_cells.Data();

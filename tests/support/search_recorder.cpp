@@ -3,9 +3,8 @@
 #include "crossword_builders.h"
 #include "notice_texts.h"
 
-void CSearchRecorder::ShowSolverMessage(const Notice& notice, bool closeProgress) {
-    const std::string text = NoticeText(notice);
-    events.push_back("message " + std::to_string(int(closeProgress)) + " " + text);
+void CSearchRecorder::ShowSolverMessage(const Notice& notice) {
+    events.push_back("message " + NoticeText(notice));
 }
 
 void CSearchRecorder::HideProgress() {
@@ -46,7 +45,7 @@ std::vector<std::string> CSearchRecorder::Messages() const {
     std::vector<std::string> messages;
     for (const std::string& event : events) {
         if (event.starts_with("message "))
-            messages.push_back(event.substr(10));
+            messages.push_back(event.substr(8));
     }
     return messages;
 }

@@ -9,8 +9,8 @@
 // A scripted search handler for tests: records every call in order as a line of text and
 // answers the solution dialog from a script (Next once the script is used up).
 //
-// Events: "message <closeProgress 0/1> <the notice's text>", "hide", "show", "ask", "save",
-// "resume", "end". The grids shown are kept in `shown`, one text row per grid row.
+// Events: "message <the notice's text>", "hide", "show", "ask", "save", "resume", "end". The
+// grids shown are kept in `shown`, one text row per grid row.
 class CSearchRecorder : public ISearchHandler {
 public:
     std::vector<std::string> events;
@@ -21,7 +21,7 @@ public:
     // Called at each question, before the answer is taken from the script; may be empty.
     std::function<void(std::size_t question)> onAsk;
 
-    void ShowSolverMessage(const Notice& notice, bool closeProgress) override;
+    void ShowSolverMessage(const Notice& notice) override;
     void HideProgress() override;
     void ShowSolution(const CCrossword& solution) override;
     SolutionAnswer AskAboutSolution(const CCrossword& solution) override;

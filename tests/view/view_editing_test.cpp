@@ -558,7 +558,7 @@ private slots:
         QCOMPARE(window.prompter.messageTexts(), QStringList{"Кроссворд решён!"});
         // In the style of every other solver message, the search's among them.
         ScriptedPrompter solverBoxes;
-        MessageBoxSink(solverBoxes).ShowSolverMessage({NoticeKind::Solved}, false);
+        MessageBoxSink(solverBoxes).ShowSolverMessage({NoticeKind::Solved});
         QCOMPARE(window.prompter.messages[0].icon, solverBoxes.messages[0].icon);
         QCOMPARE(window.prompter.messages[0].buttons, solverBoxes.messages[0].buttons);
         QCOMPARE(window.Grid(), (std::vector<std::string>{"xxx1", "xxxx", "11xx"}));
@@ -589,7 +589,7 @@ private slots:
     void SolveLeavesTheGridThatTheCommandLineSolverPrints() {
         const QString file = QStringLiteral(CELVO_CORPUS_DIR "/atrus.nmg");
         if (!QFile::exists(file))
-            QSKIP("no corpus");
+            QSKIP(qPrintable("no corpus crossword " + file));
         QProcess cli;
         cli.start(QStringLiteral(CELVO_CLI), {"solve", "--grid", file});
         QVERIFY(cli.waitForFinished(60000));

@@ -29,13 +29,9 @@ void ScriptedSearchWindow::RunProgress(const std::function<void()>& onStop) {
     m_onStop = nullptr;
 }
 
-void ScriptedSearchWindow::ShowSolverMessage(const Notice& notice, bool closeProgress) {
+void ScriptedSearchWindow::ShowSolverMessage(const Notice& notice) {
     CheckThread();
-    if (closeProgress) {
-        CheckInProgress();
-        Close();
-    }
-    recorder.ShowSolverMessage(notice, closeProgress);
+    recorder.ShowSolverMessage(notice);
 }
 
 void ScriptedSearchWindow::HideProgress() {

@@ -33,7 +33,7 @@ public:
     bool IsProgressUp() const { return m_pLoop != nullptr && !m_bEnded; }
 
     void RunProgress(const std::function<void()>& onStop) override;
-    void ShowSolverMessage(const Notice& notice, bool closeProgress) override;
+    void ShowSolverMessage(const Notice& notice) override;
     void HideProgress() override;
     void ShowSolution(const CCrossword& solution) override;
     SolutionAnswer AskAboutSolution(const CCrossword& solution) override;

@@ -1,0 +1,80 @@
+// File > Import and File > Export: a 16-colour BMP picture to a crossword and back.
+
+#include "celvo_doc.h"
+
+#include "app_strings.h"
+#include "bmp_export.h"
+#include "bmp_file.h"
+#include "stored_settings.h"
+#include "ui_text.h"
+#include "user_palette.h"
+#include "window_messages.h"
+
+namespace {
+
+constexpr const char* BMP_FILTER_NAME = "Точечные рисунки (*.bmp)";
+constexpr const char* BMP_SUFFIX = "bmp";
+
+QString BmpFilter() {
+    return UiText(BMP_FILTER_NAME) + QStringLiteral(";;") + UiText(ALL_FILES_FILTER);
+}
+
+} // namespace
+
+BmpFallbackPalette UserDefaultPalette(const ISettingsStore& settings) {
+    const DefaultPalette stored = ReadDefaultPalette(settings);
+    BmpFallbackPalette palette;
+    palette.nColors = stored.count;
+    palette.colors = stored.colors;
+    return palette;
+}
+
+void CCelvoDoc::OnImportBmp() {
+    HideCaret();
+    if (!SaveModified()) {
+        PlaceCaret();
+        return;
+    }
+    // The document lets go of its file before the picture is chosen; the crossword stays.
+    m_pathName = CFilePath();
+    SetModifiedFlag(false);
+
+    const CFilePath path =
+        PathFromDialog(m_app.m_prompter.GetOpenFileName(UiText(OPEN_DIALOG_TITLE), BmpFilter()));
+    if (path.IsEmpty()) {
+        PlaceCaret();
+        return;
+    }
+    RollBackInterruptedSaveOf(path);
+    const BmpLoad load = LoadBmpFile(path.LocalPath());
+    if (!load.picture) {
+        m_app.m_prompter.ShowMessage(NoticeMessage(load.notice), PromptButtons::Ok,
+                                     PromptIcon::Exclamation);
+        PlaceCaret();
+        return;
+    }
+
+    InstallCrossword(BuildImportedCrossword(*load.picture, UserDefaultPalette(m_app.m_settings)),
+                     false, CFilePath());
+    // A picture of nothing but background has no clues: the user draws first.
+    if (m_pCrossword->m_nLeftDepth == 0)
+        OnStartEditing();
+    ResetHistory();
+}
+
+void CCelvoDoc::OnExportBmp() {
+    if (!m_pCrossword)
+        return;
+    HideCaret();
+    CFilePath path = PathFromDialog(
+        m_app.m_prompter.GetSaveFileName(UiText(SAVE_DIALOG_TITLE), BmpFilter(), QString()));
+    if (!path.IsEmpty()) {
+        if (path.Suffix().isEmpty())
+            path = path.WithAppended(QByteArray(".") + BMP_SUFFIX);
+        Notice error;
+        if (!WriteBmpFile(*m_pCrossword, path.LocalPath(), &error))
+            m_app.m_prompter.ShowMessage(NoticeMessage(error), PromptButtons::Ok,
+                                         PromptIcon::Exclamation);
+    }
+    PlaceCaret();
+}

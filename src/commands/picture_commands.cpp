@@ -1,0 +1,116 @@
+// File > "Импорт изображения...": any picture Qt reads becomes a crossword with its clues.
+
+#include "celvo_doc.h"
+
+#include "app_strings.h"
+#include "bmp_file.h"
+#include "message_box_sink.h"
+#include "picture_import_dlg.h"
+#include "user_palette.h"
+#include "window_messages.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+
+#include <cstring>
+
+namespace {
+
+// Every format this Qt reads, as one filter, then all files.
+QString PictureFilter() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("Изображения (%1);;").arg(patterns.join(QLatin1Char(' '))) +
+           QString::fromUtf8(ALL_FILES_FILTER);
+}
+
+// The picture in `bytes` as samples, or the refusal to show.
+std::optional<RgbaPicture> DecodeWithQt(const QByteArray& bytes, QString& refusal) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > PICTURE_MAX_PIXELS) {
+        refusal = NoticeMessage({NoticeKind::PictureTooLarge});
+        return std::nullopt;
+    }
+    QImage image = reader.read();
+    if (image.isNull() || image.width() < 1 || image.height() < 1) {
+        refusal = NoticeMessage({NoticeKind::PictureUnreadable});
+        return std::nullopt;
+    }
+    if (qint64(image.width()) * image.height() > PICTURE_MAX_PIXELS) {
+        refusal = NoticeMessage({NoticeKind::PictureTooLarge});
+        return std::nullopt;
+    }
+    image = image.convertToFormat(QImage::Format_RGBA8888);
+    RgbaPicture picture{image.width(), image.height(), {}};
+    picture.samples.resize(std::size_t(picture.width) * picture.height * 4);
+    for (int y = 0; y < picture.height; ++y)
+        std::memcpy(picture.samples.data() + std::size_t(y) * picture.width * 4,
+                    image.constScanLine(y), std::size_t(picture.width) * 4);
+    return picture;
+}
+
+} // namespace
+
+void CCelvoDoc::OnImportImage() {
+    HideCaret();
+    // Nothing changes until a picture has become a crossword.
+    if (!SaveModified()) {
+        PlaceCaret();
+        return;
+    }
+    const CFilePath path = PathFromDialog(
+        m_app.m_prompter.GetOpenFileName(QString::fromUtf8(OPEN_DIALOG_TITLE), PictureFilter()));
+    if (path.IsEmpty()) {
+        PlaceCaret();
+        return;
+    }
+    const auto refuse = [this](const QString& text) {
+        m_app.m_prompter.ShowMessage(text, PromptButtons::Ok, PromptIcon::Exclamation);
+        PlaceCaret();
+    };
+    FileHead head;
+    Notice error;
+    RollBackInterruptedSaveOf(path);
+    if (!ReadFileHead(path.LocalPath(), PICTURE_MAX_FILE_BYTES, head, error))
+        return refuse(NoticeMessage(error));
+    if (head.length > PICTURE_MAX_FILE_BYTES)
+        return refuse(NoticeMessage({NoticeKind::PictureTooLarge}));
+
+    // A 16-colour BMP keeps the exact meaning of its palette, as File > Import reads it.
+    if (const BmpDecoded bmp = DecodeBmp(head.bytes, head.length); bmp.picture) {
+        InstallCrossword(BuildImportedCrossword(*bmp.picture, UserDefaultPalette(m_app.m_settings)),
+                         false, CFilePath());
+        // A picture of nothing but background has no clues: the user draws first.
+        if (m_pCrossword->m_nLeftDepth == 0)
+            OnStartEditing();
+        return;
+    }
+    QString refusal;
+    // A large photo takes a moment to decode.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<RgbaPicture> picture = DecodeWithQt(
+        QByteArray(reinterpret_cast<const char*>(head.bytes.data()), qsizetype(head.bytes.size())),
+        refusal);
+    QGuiApplication::restoreOverrideCursor();
+    if (!picture)
+        return refuse(refusal);
+    CPictureImportDlg dialog(*picture, m_frame ? m_frame->Window() : nullptr);
+    if (m_app.m_prompter.RunDialog(dialog) != QDialog::Accepted) {
+        PlaceCaret();
+        return;
+    }
+    InstallCrossword(BuildImportedCrossword(dialog.Result(), UserDefaultPalette(m_app.m_settings)),
+                     false, CFilePath());
+    // As after Open: no clues (all background), or a run longer than a clue can count (127),
+    // which fails the clue check, leaves the crossword in the editor.
+    MessageBoxSink sink(m_app.m_prompter);
+    if (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink))
+        OnStartEditing();
+}

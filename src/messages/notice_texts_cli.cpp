@@ -1,0 +1,11 @@
+#include "notice_texts_cli.h"
+
+std::string StartsFromFinishedCellsText(std::string_view command, const std::string& path,
+                                        UiLanguage language) {
+    const std::string name(command);
+    if (language == UiLanguage::English)
+        return "the cells of " + path + " already give every clue, so " + name +
+               " starts from them; --blank or rate checks the clues alone";
+    return "клетки файла " + path + " уже дают все числа, и " + name +
+           " начинает с них; одни числа проверяют --blank или rate";
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui_language.h"
+
+#include <string>
+#include <string_view>
+
+// The words celvo-cli says of its own (not a notice of the core), in each language. UTF-8, no
+// line feed at the end.
+
+// count, solve or hint on a file whose cells already give every clue: they start from that
+// finished picture, so their answer says nothing about the clues.
+std::string StartsFromFinishedCellsText(std::string_view command, const std::string& path,
+                                        UiLanguage language);

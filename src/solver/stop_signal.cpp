@@ -1,0 +1,24 @@
+#include "stop_signal.h"
+
+#include "solution_search.h"
+
+#include <algorithm>
+
+void CStopSignal::Stop() {
+    const std::lock_guard lock(m_mutex);
+    m_stopped.store(true);
+    for (CSolutionSearch* search : m_running)
+        search->RequestStop();
+}
+
+void CStopSignal::Register(CSolutionSearch& search) {
+    const std::lock_guard lock(m_mutex);
+    m_running.push_back(&search);
+    if (m_stopped.load())
+        search.RequestStop();
+}
+
+void CStopSignal::Unregister(CSolutionSearch& search) {
+    const std::lock_guard lock(m_mutex);
+    m_running.erase(std::remove(m_running.begin(), m_running.end(), &search), m_running.end());
+}

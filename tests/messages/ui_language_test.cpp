@@ -1,0 +1,133 @@
+#include "ui_language.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct LanguageCase {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    UiLanguage expected;
+};
+
+TEST(UiLanguage, EnglishLocalesGiveEnglishAndEverythingElseRussian) {
+    const LanguageCase cases[] = {
+        {nullptr, nullptr, "en_US.UTF-8", UiLanguage::English},
+        {nullptr, nullptr, "en_GB", UiLanguage::English},
+        {nullptr, nullptr, "en", UiLanguage::English},
+        {nullptr, nullptr, "ru_RU.UTF-8", UiLanguage::Russian},
+        {nullptr, nullptr, "C", UiLanguage::Russian},
+        {nullptr, nullptr, "C.UTF-8", UiLanguage::Russian},
+        {nullptr, nullptr, "POSIX", UiLanguage::Russian},
+        {nullptr, nullptr, "de_DE.UTF-8", UiLanguage::Russian}, // no translation for it
+        {nullptr, nullptr, "eng", UiLanguage::Russian},
+        {nullptr, nullptr, nullptr, UiLanguage::Russian},
+        {"", "", "", UiLanguage::Russian},
+        // The first one set decides: LC_ALL, then LC_MESSAGES, then LANG.
+        {"C", nullptr, "en_US.UTF-8", UiLanguage::Russian},
+        {"", "en_US.UTF-8", "ru_RU.UTF-8", UiLanguage::English},
+        {"ru_RU.UTF-8", "en_US.UTF-8", "en_US.UTF-8", UiLanguage::Russian},
+    };
+    for (const LanguageCase& c : cases)
+        EXPECT_EQ(SystemLanguage(c.lcAll, c.lcMessages, c.lang), c.expected)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-");
+}
+
+// Sets the three locale variables for one test and puts back what they were.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment(const char* lcAll, const char* lcMessages, const char* lang) {
+        for (int i = 0; i < 3; ++i) {
+            const char* old = std::getenv(NAMES[i]);
+            m_old[i] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        Set(lcAll, lcMessages, lang);
+    }
+    ~LocaleEnvironment() {
+        for (int i = 0; i < 3; ++i)
+            SetOne(NAMES[i], m_old[i] ? m_old[i]->c_str() : nullptr);
+    }
+    LocaleEnvironment(const LocaleEnvironment&) = delete;
+    LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
+
+    void Set(const char* lcAll, const char* lcMessages, const char* lang) {
+        SetOne(NAMES[0], lcAll);
+        SetOne(NAMES[1], lcMessages);
+        SetOne(NAMES[2], lang);
+    }
+
+private:
+    static void SetOne(const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    static constexpr const char* NAMES[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::optional<std::string> m_old[3];
+};
+
+// The process's own environment is read in the same order: LC_ALL, LC_MESSAGES, LANG.
+TEST(UiLanguage, TheEnvironmentIsReadWithLcMessagesBeforeLang) {
+    const LanguageCase cases[] = {
+        {nullptr, "en_US.UTF-8", "ru_RU.UTF-8", UiLanguage::English},
+        {nullptr, "ru_RU.UTF-8", "en_US.UTF-8", UiLanguage::Russian},
+        {"en_GB.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", UiLanguage::English},
+        {"ru_RU.UTF-8", "en_US.UTF-8", "en_US.UTF-8", UiLanguage::Russian},
+        {nullptr, nullptr, "en_US.UTF-8", UiLanguage::English},
+        {"", "", "ru_RU.UTF-8", UiLanguage::Russian},
+    };
+    LocaleEnvironment environment(nullptr, nullptr, nullptr);
+    for (const LanguageCase& c : cases) {
+        environment.Set(c.lcAll, c.lcMessages, c.lang);
+        EXPECT_EQ(SystemLanguage(), c.expected)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-");
+        EXPECT_EQ(ChosenLanguage(LanguageChoice::System), c.expected);
+    }
+}
+
+TEST(UiLanguage, AChoiceOverridesTheSystemAndUnknownBytesMeanTheSystem) {
+    EXPECT_EQ(ChosenLanguage(LanguageChoice::Russian), UiLanguage::Russian);
+    EXPECT_EQ(ChosenLanguage(LanguageChoice::English), UiLanguage::English);
+    EXPECT_EQ(LanguageChoiceFromByte(1), LanguageChoice::Russian);
+    EXPECT_EQ(LanguageChoiceFromByte(2), LanguageChoice::English);
+    EXPECT_EQ(LanguageChoiceFromByte(0), LanguageChoice::System);
+    EXPECT_EQ(LanguageChoiceFromByte(7), LanguageChoice::System);
+}
+
+} // namespace
+
+#include "notice_texts.h"
+
+namespace {
+
+// Every notice has its English text, with no Russian left in it, and its Russian one.
+TEST(NoticeTexts, EveryNoticeHasAnEnglishTextWithoutRussian) {
+    for (int kind = int(NoticeKind::None) + 1; kind <= int(NoticeKind::PictureTooLarge); ++kind) {
+        for (bool isRow : {false, true}) {
+            Notice notice;
+            notice.kind = NoticeKind(kind);
+            notice.isRow = isRow;
+            notice.line = 3;
+            notice.slot = 2;
+            notice.number = 7;
+            notice.path = "/tmp/a.nmg";
+            notice.error = 2;
+            const std::string english = NoticeText(notice, UiLanguage::English);
+            const std::string russian = NoticeText(notice);
+            EXPECT_FALSE(english.empty()) << kind;
+            EXPECT_NE(english, russian) << kind;
+            for (unsigned char c : english)
+                ASSERT_FALSE(c >= 0xD0 && c <= 0xD3) << kind << ": " << english;
+        }
+    }
+}
+
+} // namespace
