@@ -85,11 +85,11 @@ void CCelvoDoc::OnFileSave() {
     }
     // What another program wrote is overwritten only when the user says so; a file that was
     // removed meanwhile is simply written again.
-    if (m_app.m_bCrosswordReady && !m_strPathName.IsEmpty()) {
-        const FileStamp now = StampOf(m_strPathName.LocalPath());
+    if (m_app.m_bCrosswordReady && !m_pathName.IsEmpty()) {
+        const FileStamp now = StampOf(m_pathName.LocalPath());
         if (now.exists && now != m_diskStamp) {
             HideCaret();
-            if (m_app.m_prompter.ShowMessage(ChangedOnDiskQuestion(m_strPathName.ShownFileName()),
+            if (m_app.m_prompter.ShowMessage(ChangedOnDiskQuestion(m_pathName.ShownFileName()),
                                              PromptButtons::YesNo,
                                              PromptIcon::Question) != PromptAnswer::Yes) {
                 PlaceCaret();
