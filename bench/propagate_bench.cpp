@@ -1,5 +1,6 @@
 #include "crossword_builders.h"
 #include "line_solver.h"
+#include "propagate.h"
 #include "reference_line_solver.h"
 
 #include <benchmark/benchmark.h>
@@ -51,7 +52,7 @@ template <typename Run> void PropagateFromBlank(benchmark::State& state, Run run
 }
 
 void Fast(benchmark::State& state) {
-    PropagateFromBlank(state, [](CCrossword& cw) { return cw.Propagate(); });
+    PropagateFromBlank(state, [](CCrossword& cw) { return Propagate(cw); });
 }
 
 // Every line solved in every pass, with the fast line solver: what skipping settled lines saves.

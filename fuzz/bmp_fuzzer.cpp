@@ -5,6 +5,7 @@
 // The bytes stand for a whole file, so the file length is their count.
 
 #include "bmp_import.h"
+#include "check_clues.h"
 #include "crossword.h"
 #include "crossword_file.h"
 #include "fuzz_support.h"
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     crossword->CalcClues();
     CSilentSink sink;
-    if (crossword->CheckClues(sink)) {
+    if (CheckClues(*crossword, sink)) {
         // The picture with its background crossed is a solution of its own clues.
         auto solved = crossword->MakeCopy();
         for (std::uint8_t& cell : solved->m_cells.Data())

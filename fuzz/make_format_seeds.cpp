@@ -2,7 +2,7 @@
 // under the folder named on the command line: tiny puzzles written by Celvo's own writers
 // (two colours and sixteen, a goal, a solving state with crosses, details with markup to escape)
 // and a few hand-written files with what other programs write and Celvo's writers do not
-// (several puzzles, a goal without clues, undefined colour letters, option lines).
+// (several puzzles, a goal without clues, undefined colour letters, option lines, colour names).
 
 #include "crossword_builders.h"
 #include "puzzle_formats.h"
@@ -84,8 +84,10 @@ int main(int argc, char** argv) {
                                "columns\n1a\n0\n1b\ngoal \"a0b000\"\n"));
         } else if (key == "g") {
             folder.Write("options" + extension,
-                         Bytes("#c Griddler\n#d\n   0:   #FFFFFF   white\n   a:X  #000000   black\n"
-                               ": rows\n2a\n1\n: columns\n2\n1a\n"));
+                         Bytes("A comment: 1 2\n#c Griddler\n#d\n   0:   white\n1:* Light Blue  sky\n"
+                               "@:X  #000000   black\n: rows\n2@\n\n1\n: columns\n2\n0\n1@\n"
+                               ": end\nafter"));
+            folder.Write("triddler" + extension, Bytes("#t\n: a\n1\n"));
         } else if (key == "nin") {
             folder.Write("plain" + extension, Bytes("3 2\n1 1\n\n1\n0\n1\n"));
         }

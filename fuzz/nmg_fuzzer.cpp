@@ -5,11 +5,13 @@
 // loads back the same, every grid reported solved matches its clues, and on small grids the
 // search engine does exactly what the plain recursive search does.
 
+#include "check_clues.h"
 #include "crossword.h"
 #include "crossword_file.h"
 #include "fuzz_support.h"
 #include "hint.h"
 #include "line_logic.h"
+#include "propagate.h"
 #include "puzzle_rating.h"
 #include "reference_search.h"
 #include "search_recorder.h"
@@ -199,9 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Opening the file: the clue check, then the Solve command from the stored cells.
     CSilentSink sink;
     auto opened = crossword->MakeCopy();
-    if (opened->CheckClues(sink)) {
+    if (CheckClues(*opened, sink)) {
         const auto checked = opened->MakeCopy();
-        const SolveResult solved = opened->Propagate();
+        const SolveResult solved = Propagate(*opened);
         if (solved.code == SolveResult::SOLVED)
             RequireMatchesClues(*opened, "a grid the Solve command calls solved matches the clues");
         CompareCompleteLineLogic(*checked, *opened, solved);
@@ -209,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The search starts from its own copy with the marks cleared.
     auto start = crossword->MakeCopy();
-    const SolveResult first = start->CheckAndPropagate(sink);
+    const SolveResult first = CheckAndPropagate(*start, sink);
     if (int(crossword->m_nCols) * crossword->m_nRows <= SEARCH_MAX_CELLS) {
         Search(*crossword, first);
         Rate(*crossword);
@@ -217,7 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The clues calculated back from whatever picture the file holds.
     crossword->CalcClues();
-    crossword->CheckClues(sink);
+    CheckClues(*crossword, sink);
     RequireSaveLoadsBack(*crossword);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "cli_common.h"
 
+#include "check_clues.h"
 #include "format_texts.h"
 #include "journal_rollback.h"
 #include "notice_texts.h"
@@ -71,7 +72,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
         io.err << "celvo-cli: " << command << ": "
                << StartsFromFinishedCellsText(command, path, io.language) << '\n';
     PrintingSink sink(io.out, io.language);
-    if (check && !crossword->CheckClues(sink))
+    if (check && !CheckClues(*crossword, sink))
         return nullptr;
     return crossword;
 }
@@ -79,7 +80,7 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
 std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io) {
     auto crossword = LoadOrReport(path, io);
     PrintingSink sink(io.out, io.language);
-    if (!crossword || !crossword->CheckClues(sink))
+    if (!crossword || !CheckClues(*crossword, sink))
         return nullptr;
     return crossword;
 }

@@ -1,3 +1,4 @@
+#include "check_clues.h"
 #include "cli_common.h"
 #include "format_texts.h"
 #include "notice_texts.h"
@@ -39,7 +40,7 @@ CellMeaning MeaningOf(const Puzzle& puzzle) {
         void ShowSolverMessage(const Notice&) override {}
     } sink;
     const auto probe = puzzle.crossword->MakeCopy();
-    return probe->CheckClues(sink) ? CellMeaning::Progress : CellMeaning::Picture;
+    return CheckClues(*probe, sink) ? CellMeaning::Progress : CellMeaning::Picture;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "bmp_file.h"
+#include "check_clues.h"
 #include "cli_common.h"
 #include "notice_texts.h"
 #include "picture_decoder.h"
@@ -82,6 +83,6 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     // The crossword is written all the same (it holds the picture), but a run too long for a
     // clue is said, as the window says it.
     PrintingSink sink(io.err, io.language);
-    crossword->CheckClues(sink);
+    CheckClues(*crossword, sink);
     return SaveOrReport(*crossword, args.Operand(1), io) ? 0 : 1;
 }

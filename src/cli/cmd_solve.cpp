@@ -1,6 +1,7 @@
 #include "cli_common.h"
 #include "line_logic.h"
 #include "notice_texts.h"
+#include "propagate.h"
 
 #include <ostream>
 
@@ -12,7 +13,7 @@ int RunSolve(const CCliParsed& args, CliStreams io) {
     if (!crossword)
         return 1;
     const SolveResult result =
-        args.Has("--complete") ? SolveByCompleteLineLogic(*crossword) : crossword->Propagate();
+        args.Has("--complete") ? SolveByCompleteLineLogic(*crossword) : Propagate(*crossword);
     io.out << SolveMessage(result, io.language) << '\n';
     if (args.Has("--grid"))
         PrintGrid(*crossword, io.out);

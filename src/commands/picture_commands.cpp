@@ -4,6 +4,7 @@
 
 #include "app_strings.h"
 #include "bmp_file.h"
+#include "check_clues.h"
 #include "message_box_sink.h"
 #include "picture_import_dlg.h"
 #include "user_palette.h"
@@ -111,6 +112,6 @@ void CCelvoDoc::OnImportImage() {
     // As after Open: no clues (all background), or a run longer than a clue can count (127),
     // which fails the clue check, leaves the crossword in the editor.
     MessageBoxSink sink(m_app.m_prompter);
-    if (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink))
+    if (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink))
         OnStartEditing();
 }

@@ -2,6 +2,7 @@
 
 #include "app_strings.h"
 #include "apply_palette.h"
+#include "check_clues.h"
 #include "crossword_file.h"
 #include "crossword_params_dlg.h"
 #include "fit_window.h"
@@ -9,6 +10,7 @@
 #include "journal_rollback.h"
 #include "message_box_sink.h"
 #include "palette_dlg.h"
+#include "propagate.h"
 #include "puzzle_file_texts.h"
 #include "puzzle_formats.h"
 #include "recent_files.h"
@@ -298,7 +300,7 @@ bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
         emit notice(said);
 
     MessageBoxSink sink(m_app.m_prompter);
-    if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !m_pCrossword->CheckClues(sink)))
+    if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink)))
         OnStartEditing();
     // Opening into the editor is part of opening, not a step to take back.
     ResetHistory();
@@ -458,7 +460,7 @@ void CCelvoDoc::OnFinishEditing() {
         OnCalcNumbers();
     }
     MessageBoxSink sink(m_app.m_prompter);
-    if (!m_pCrossword->CheckClues(sink)) {
+    if (!CheckClues(*m_pCrossword, sink)) {
         PlaceCaret();
         return;
     }
@@ -517,7 +519,7 @@ void CCelvoDoc::OnClearCrossword() {
 void CCelvoDoc::OnSolve() {
     if (!m_pCrossword || m_bEditMode)
         return;
-    const SolveResult result = m_pCrossword->Propagate();
+    const SolveResult result = Propagate(*m_pCrossword);
     // Repainted with every deduction, also behind the message box.
     emit cellsChanged(WholeGrid());
     const Notice notice = SolveNotice(result);

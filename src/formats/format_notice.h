@@ -24,10 +24,14 @@ enum class FormatNoticeKind : std::uint8_t {
     XmlNoElement,
     XmlNotXml,
     XmlUnsupportedEncoding, // values: the encoding
+    // A puzzle that is no plain grid, in any format: what it is ("triddler", "triangles", or the
+    // type an XML file gives).
+    NotGrid,
+    // The puzzle a set was asked for is not in it: the number asked, the count.
+    PuzzleNotInSet,
     // The webpbn XML structure; values in the order the text names them.
     XmlEmptySet,
     XmlNotWebpbn,
-    XmlNotGrid,     // the puzzle type
     XmlBadClueType, // the clue type
     CluesTwice,     // the clue type (XML) or key (.non)
     XmlCluesOneSide,
@@ -80,17 +84,16 @@ enum class FormatNoticeKind : std::uint8_t {
     NonTooManyColors,
     NonGoalCellCount, // cells in the goal, cells in the grid
     NonGoalBadChar,   // the character
+    NonExtraClueLine, // the key whose lines are all given ("rows", "columns"), their count
     // .g
     OlsakTableMisplaced,
-    OlsakBadSection,   // the name
-    OlsakSectionTwice, // the name
-    OlsakSectionNeeded,
-    OlsakBlankAmongClues,
     OlsakNoRows,
     OlsakNoColumns,
     OlsakBadTableLine,
     OlsakTooManyColors,
     OlsakColorUndefined, // the tag
+    OlsakUnknownColor,   // the colour as written
+    OlsakNoDefaultColor, // the block as written
     // .nin
     NinEmpty,
     NinSizeLine,
@@ -111,6 +114,7 @@ enum class FormatNoticeKind : std::uint8_t {
     GoalRunTooLong, // the run's length
     // Notes on a file read (said without the file's name).
     XmlSeveralPuzzles, // the count
+    XmlPuzzleOfSet,    // the count, the number opened
     XmlLeftOut,        // the elements, listed
     XmlSavedNotOpened,
     XmlPartialCells,

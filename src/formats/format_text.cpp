@@ -85,6 +85,14 @@ bool SplitTextLines(const std::vector<std::uint8_t>& bytes, std::vector<TextLine
     return true;
 }
 
+std::size_t FirstCharLength(std::string_view text) {
+    if (text.empty())
+        return 0;
+    const std::size_t length =
+        Utf8SequenceLength(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return length == 0 ? 1 : length;
+}
+
 bool IsUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
     for (std::size_t i = 0; i < text.size();) {

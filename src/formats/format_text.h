@@ -23,6 +23,10 @@ struct TextLine {
 bool SplitTextLines(const std::vector<std::uint8_t>& bytes, std::vector<TextLine>& lines,
                     int& badLine);
 
+// The bytes of the first character of `text`: its UTF-8 sequence, or its first byte when that
+// starts no valid one (a file in another encoding); 0 for an empty text.
+std::size_t FirstCharLength(std::string_view text);
+
 // True when `text` is UTF-8 throughout (no overlong forms, surrogates or codes above U+10FFFF).
 bool IsUtf8(std::string_view text);
 

@@ -1,16 +1,25 @@
 // The .g text format of Mirek and Petr Olšák's griddler solver (www.olsak.net/grid.html; webpbn
-// exports it as "olsak"): an optional colour table after "#d", one line a colour
-// ("a:X  #rrggbb  name", '0' the background), then ": rows" and ": columns", each followed by
-// one line a row or column of numbers tagged with their colour's character ("2a 1b").
+// exports it as "olsak"), as its published files use it:
 //
-// As Celvo reads it: lines starting with '#' other than "#d" are options and left alone; a line
-// without numbers is written "0", blank lines around a section are spacing and a blank line
-// among its numbers is refused; plain numbers are the first colour after the background; the
-// grid's size is the number of lines of each section.
+//   Any text: everything before the first line starting with '#' or ':' is a comment.
+//   #d                      the colour table; "#t" instead marks a triddler
+//      0:   white           the background (white when there is no such line)
+//      1:*  black           the default colour of a block written as a bare number
+//      r:%  #FF0000  red    any other input character, its printing character, the colour
+//   : rows                  the first ':' line; text after the colon is ignored
+//   1 1r                    one line a row, blocks separated by white space; a number followed
+//                           by an input character has that colour
+//                           an empty line (or "0") is a row without blocks
+//   : columns               the second ':' line
+//   ...
+//   : end                   an optional third one; everything after it is ignored
+//
+// Colours are #RRGGBB or X11 colour names. Triddlers and triangle puzzles are no grids.
 
 #include "format_text.h"
 #include "puzzle_content.h"
 #include "puzzle_formats.h"
+#include "x11_colors.h"
 
 #include <algorithm>
 #include <map>
@@ -20,14 +29,59 @@ namespace {
 constexpr COLORREF WHITE = MakeRgb(255, 255, 255);
 constexpr COLORREF BLACK = MakeRgb(0, 0, 0);
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return (x | 0x20) == (y | 0x20);
-           });
+// The most words an X11 colour name takes ("light goldenrod yellow").
+constexpr std::size_t MAX_NAME_WORDS = 3;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
-bool IsTableKey(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (IsBlank(text.front()) || text.front() == '\r'))
+        text.remove_prefix(1);
+    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The file's lines as bytes: comments may be in any encoding, so nothing is checked here.
+std::vector<TextLine> RawLines(const std::vector<std::uint8_t>& bytes) {
+    std::vector<TextLine> lines;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::size_t start = 0;
+    int number = 1;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back({number++, line});
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Block lengths are separated by white space; a comma separates nothing else in the format.
+std::vector<std::string_view> BlockWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    auto separator = [](char c) { return IsBlank(c) || c == ','; };
+    while (i < text.size()) {
+        while (i < text.size() && separator(text[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !separator(text[i]))
+            ++i;
+        if (i > start)
+            words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 class COlsakReader {
@@ -36,69 +90,76 @@ public:
 
     bool Read(const std::vector<std::uint8_t>& bytes, Puzzle& puzzle, FormatNotice& error) {
         using Kind = FormatNoticeKind;
-        std::vector<TextLine> lines;
-        int badLine = 0;
-        if (!SplitTextLines(bytes, lines, badLine))
-            return Fail(badLine, Fault(Kind::NotUtf8), error);
-
-        enum class Section { None, Table, Rows, Columns } section = Section::None;
-        bool haveRows = false, haveColumns = false;
-        std::vector<std::pair<std::string_view, int>> rowLines, columnLines;
-        // A blank line among the numbers of a section could be a line without runs or mere
-        // spacing; read either way the grid would differ, so it is refused.
-        int blankInSection = 0;
+        const std::vector<TextLine> lines = RawLines(bytes);
+        enum class Part { Comment, Table, Rows, Columns } part = Part::Comment;
+        std::vector<TextLine> rowLines, columnLines;
+        bool ended = false;
+        int firstSpare = 0; // an empty line after 255 columns
         for (const TextLine& line : lines) {
-            const std::string_view text = TrimSpaces(line.text);
-            if (text.empty()) {
-                const auto& current = section == Section::Rows ? rowLines : columnLines;
-                if ((section == Section::Rows || section == Section::Columns) && !current.empty() &&
-                    blankInSection == 0)
-                    blankInSection = line.number;
+            const std::string_view text = TrimBlanks(line.text);
+            const char first = line.text.empty() ? 0 : line.text.front();
+            if (part == Part::Comment && first != '#' && first != ':')
                 continue;
-            }
-            if (text.front() == '#') {
-                if (EqualsNoCase(text, "#d")) {
-                    if (section != Section::None || !m_keys.empty())
-                        return Fail(line.number, Fault(Kind::OlsakTableMisplaced), error);
-                    section = Section::Table;
+            // A colour whose input character is '#' or ':' is written "#:" or "::".
+            const bool colorLine = part == Part::Table && text.size() > 1 && text[1] == ':' &&
+                                   (text[0] == '#' || text[0] == ':');
+            if (!colorLine && !text.empty() && text.front() == ':') {
+                if (part == Part::Columns) {
+                    ended = true;
+                    break;
                 }
+                part = part == Part::Rows ? Part::Columns : Part::Rows;
                 continue;
             }
-            if (text.front() == ':')
-                blankInSection = 0;
-            if (text.front() == ':') {
-                const std::string_view name = TrimSpaces(text.substr(1));
-                const bool rows = EqualsNoCase(name, "rows");
-                if (!rows && !EqualsNoCase(name, "columns"))
-                    return Fail(line.number, Fault(Kind::OlsakBadSection, {std::string(name)}),
-                                error);
-                bool& seen = rows ? haveRows : haveColumns;
-                if (seen)
-                    return Fail(line.number, Fault(Kind::OlsakSectionTwice, {std::string(name)}),
-                                error);
-                seen = true;
-                section = rows ? Section::Rows : Section::Columns;
-                continue;
+            if (!colorLine && first == '#') {
+                const char mark = line.text.size() > 1 ? char(line.text[1] | 0x20) : 0;
+                if (mark == 't')
+                    return Fail(line.number, Fault(Kind::NotGrid, {"triddler"}), error);
+                if (mark == 'd') {
+                    if (part != Part::Comment || m_tableSeen)
+                        return Fail(line.number, Fault(Kind::OlsakTableMisplaced), error);
+                    m_tableSeen = true;
+                    part = Part::Table;
+                }
+                continue; // any other '#' line is a comment
             }
-            switch (section) {
-            case Section::None:
-                return Fail(line.number, Fault(Kind::OlsakSectionNeeded), error);
-            case Section::Table:
-                if (!ReadColorLine(text, line.number, error))
+            switch (part) {
+            case Part::Comment:
+                break;
+            case Part::Table:
+                if (!text.empty() && !ReadColorLine(text, line.number, error))
                     return false;
                 break;
-            case Section::Rows:
-            case Section::Columns: {
-                if (blankInSection != 0)
-                    return Fail(blankInSection, Fault(Kind::OlsakBlankAmongClues), error);
-                auto& target = section == Section::Rows ? rowLines : columnLines;
-                if (target.size() == std::size_t(MAX_GRID_SIZE))
-                    return Fail(line.number, Fault(Kind::TooManyLines), error);
-                target.push_back({text, line.number});
+            case Part::Rows:
+            case Part::Columns: {
+                auto& target = part == Part::Rows ? rowLines : columnLines;
+                if (target.size() == std::size_t(MAX_GRID_SIZE)) {
+                    // Empty lines may still be the editor's at the end of the file.
+                    if (part == Part::Columns && text.empty()) {
+                        firstSpare = firstSpare ? firstSpare : line.number;
+                        break;
+                    }
+                    return Fail(firstSpare ? firstSpare : line.number, Fault(Kind::TooManyLines),
+                                error);
+                }
+                target.push_back({line.number, text});
                 break;
             }
             }
         }
+        // Without an end line the columns run to the end of the file, where text editors leave
+        // empty lines that are no columns.
+        if (ended && firstSpare)
+            return Fail(firstSpare, Fault(Kind::TooManyLines), error);
+        if (!ended)
+            while (!columnLines.empty() && columnLines.back().text.empty())
+                columnLines.pop_back();
+        const int lastLine = lines.empty() ? 1 : lines.back().number;
+        if (rowLines.empty())
+            return Fail(lastLine, Fault(Kind::OlsakNoRows), error);
+        if (columnLines.empty())
+            return Fail(lastLine, Fault(Kind::OlsakNoColumns), error);
+
         PuzzleContent content;
         content.width = int(columnLines.size());
         content.height = int(rowLines.size());
@@ -106,77 +167,110 @@ public:
         MakePalette(content);
         for (auto [source, target] :
              {std::pair{&rowLines, &content.rows}, std::pair{&columnLines, &content.columns}})
-            for (const auto& [text, number] : *source) {
-                ClueLine line;
-                if (!ParseLine(text, number, line, error))
+            for (const TextLine& line : *source) {
+                ClueLine clues;
+                if (!ParseLine(line.text, line.number, clues, error))
                     return false;
-                target->push_back(std::move(line));
+                target->push_back(std::move(clues));
             }
-        const int lastLine = lines.empty() ? 1 : lines.back().number;
-        if (rowLines.empty())
-            return Fail(lastLine, Fault(Kind::OlsakNoRows), error);
-        if (columnLines.empty())
-            return Fail(lastLine, Fault(Kind::OlsakNoColumns), error);
         return BuildPuzzleOrFail(content, m_context, puzzle, error);
     }
 
 private:
     const ReadContext& m_context;
-    std::vector<char> m_keys; // table order
-    std::map<char, COLORREF> m_rgb;
-    std::map<char, std::uint8_t> m_index;
+    bool m_tableSeen = false;
+    std::vector<std::string> m_keys; // input characters in table order, '0' and '1' included
+    std::map<std::string, COLORREF> m_rgb;
+    std::map<std::string, std::uint8_t> m_index;
 
     bool Fail(int line, FormatNotice what, FormatNotice& error) const {
         error = LineFault(m_context, line, std::move(what));
         return false;
     }
 
-    // "k:S  #rrggbb  name": the key, an optional display character, the colour, a name.
+    // "k:P colour comment": the input character, a colon, the printing character (which may be
+    // a space), white space, the colour, anything.
     bool ReadColorLine(std::string_view text, int number, FormatNotice& error) {
         using Kind = FormatNoticeKind;
-        if (text.size() < 2 || !IsTableKey(text[0]) || text[1] != ':')
+        const std::size_t keyLength = FirstCharLength(text);
+        const std::string key(text.substr(0, keyLength));
+        const bool digit = keyLength == 1 && IsDigit(key[0]);
+        if ((digit && key != "0" && key != "1") || key == "," || text.size() <= keyLength ||
+            text[keyLength] != ':')
             return Fail(number, Fault(Kind::OlsakBadTableLine), error);
-        const char key = text[0];
-        const std::vector<std::string_view> words = SplitWords(text.substr(2));
-        const auto hex = std::find_if(words.begin(), words.end(),
-                                      [](std::string_view w) { return w.front() == '#'; });
-        // Before the colour there may be the display character, nothing else.
-        if (hex == words.end() || hex - words.begin() > 1 ||
-            (hex != words.begin() && words[0].size() != 1))
+        std::string_view rest = text.substr(keyLength + 1);
+        if (rest.empty())
             return Fail(number, Fault(Kind::OlsakBadTableLine), error);
-        const auto rgb = ParseHexColor(*hex);
-        if (!rgb || hex->size() != 7)
-            return Fail(number, Fault(Kind::HexColorExpected, {std::string(*hex)}), error);
+        if (!IsBlank(rest.front())) {
+            // The printing character stands alone; "a:#FF0000" has none.
+            const std::size_t printLength = FirstCharLength(rest);
+            if (printLength == rest.size() || IsBlank(rest[printLength]))
+                rest.remove_prefix(printLength);
+        }
+        const std::vector<std::string_view> words = SplitWords(rest);
+        if (words.empty())
+            return Fail(number, Fault(Kind::OlsakBadTableLine), error);
+        // Triangles are declared as "/" or "\" with colours like "white/black", glued ones with
+        // '<' or '>' opening the comment.
+        const bool glued = words.size() > 1 && (words[1].front() == '<' || words[1].front() == '>');
+        if (key == "/" || key == "\\" || words[0].find('/') != std::string_view::npos || glued)
+            return Fail(number, Fault(Kind::NotGrid, {"triangles"}), error);
+        std::optional<COLORREF> rgb;
+        if (words[0].front() == '#') {
+            if (words[0].size() == 4 || words[0].size() == 7)
+                rgb = ParseHexColor(words[0]);
+        } else {
+            // The longest run of words that names a colour; the rest is the comment.
+            for (std::size_t n = std::min(words.size(), MAX_NAME_WORDS); n > 0 && !rgb; --n) {
+                std::string name;
+                for (std::size_t k = 0; k < n; ++k)
+                    name += std::string(words[k]);
+                rgb = X11ColorByName(name);
+            }
+        }
+        if (!rgb)
+            return Fail(number, Fault(Kind::OlsakUnknownColor, {std::string(words[0])}), error);
         if (m_rgb.count(key))
-            return Fail(number, Fault(Kind::ColorTwice, {std::string(1, key)}), error);
-        const auto colours =
-            std::count_if(m_keys.begin(), m_keys.end(), [](char k) { return k != '0'; });
-        if (key != '0' && colours == MAX_COLORS - 1)
+            return Fail(number, Fault(Kind::ColorTwice, {key}), error);
+        const auto colours = std::count_if(m_keys.begin(), m_keys.end(),
+                                           [](const std::string& k) { return k != "0"; });
+        if (key != "0" && colours == MAX_COLORS - 1)
             return Fail(number, Fault(Kind::OlsakTooManyColors), error);
         m_keys.push_back(key);
         m_rgb[key] = *rgb;
         return true;
     }
 
+    // The background first, then the default colour, then the others in table order; a file
+    // without colours is black on white.
     void MakePalette(PuzzleContent& content) {
-        content.colors = {m_rgb.count('0') ? m_rgb['0'] : WHITE};
-        for (char key : m_keys)
-            if (key != '0') {
+        content.colors = {m_rgb.count("0") ? m_rgb["0"] : WHITE};
+        const bool anyColour = std::any_of(m_keys.begin(), m_keys.end(),
+                                           [](const std::string& k) { return k != "0"; });
+        if (!anyColour) {
+            m_index["1"] = 1;
+            content.colors.push_back(BLACK);
+            return;
+        }
+        if (m_rgb.count("1")) {
+            m_index["1"] = 1;
+            content.colors.push_back(m_rgb["1"]);
+        }
+        for (const std::string& key : m_keys)
+            if (key != "0" && key != "1") {
                 m_index[key] = std::uint8_t(content.colors.size());
                 content.colors.push_back(m_rgb[key]);
             }
-        if (content.colors.size() == 1)
-            content.colors.push_back(BLACK); // a puzzle without a table is black on white
     }
 
     bool ParseLine(std::string_view text, int number, ClueLine& line, FormatNotice& error) {
         using Kind = FormatNoticeKind;
-        const std::vector<std::string_view> words = SplitWords(text);
+        const std::vector<std::string_view> words = BlockWords(text);
         if (words.size() == 1 && words[0] == "0")
             return true;
         for (std::string_view word : words) {
             std::size_t digits = 0;
-            while (digits < word.size() && word[digits] >= '0' && word[digits] <= '9')
+            while (digits < word.size() && IsDigit(word[digits]))
                 ++digits;
             const std::string_view count = word.substr(0, digits);
             const std::string_view tag = word.substr(digits);
@@ -184,23 +278,29 @@ private:
             const NumberStatus status = ParseNumber(count, MAX_RUN_LENGTH, length);
             if (status == NumberStatus::TooLarge)
                 return Fail(number, RunTooLong(count), error);
-            if (status != NumberStatus::Ok || length == 0 || tag.size() > 1)
+            if (status != NumberStatus::Ok || length == 0 || FirstCharLength(tag) != tag.size())
                 return Fail(number, Fault(Kind::NotARun, {std::string(word)}), error);
-            std::uint8_t color = 1;
-            if (!tag.empty()) {
-                const auto found = m_index.find(tag[0]);
-                if (found == m_index.end())
-                    return Fail(number, Fault(Kind::OlsakColorUndefined, {std::string(tag)}),
+            const std::string key = tag.empty() ? "1" : std::string(tag);
+            const auto found = m_index.find(key);
+            if (found == m_index.end()) {
+                if (tag.empty())
+                    return Fail(number, Fault(Kind::OlsakNoDefaultColor, {std::string(word)}),
                                 error);
-                color = found->second;
+                return Fail(number, Fault(Kind::OlsakColorUndefined, {key}), error);
             }
             if (line.size() == std::size_t(MAX_GRID_SIZE))
                 return Fail(number, TooManyRuns(line.size() + 1), error);
-            line.push_back({length, color});
+            line.push_back({length, found->second});
         }
         return true;
     }
 };
+
+// The input character of palette entry `color` in a written file: '1' the default colour, then
+// letters.
+std::string WrittenKey(std::size_t color) {
+    return color == 1 ? std::string("1") : std::string(1, char('a' + color - 2));
+}
 
 class COlsakFormat : public CNamedPuzzleFormat {
 public:
@@ -216,23 +316,27 @@ public:
         return PlanFor(crossword, info, cells, {false, false, false, true}, ".g");
     }
 
+    // As the format's own example: the background '0', the default colour '1' written as bare
+    // numbers, an empty line for a line without blocks, and an end line, so that empty last
+    // columns are not taken for the empty lines editors add.
     std::vector<std::uint8_t> Write(CCrossword& crossword, const PuzzleInfo& info,
                                     CellMeaning cells) const override {
         const PuzzleContent content = ContentOf(crossword, info, cells);
-        auto key = [](std::size_t color) { return char('a' + color - 1); };
         std::string out = "#d\n";
         for (std::size_t i = 0; i < content.colors.size(); ++i) {
             std::string color = FormatHexColor(content.colors[i]);
             std::transform(color.begin(), color.end(), color.begin(),
                            [](char c) { return c >= 'a' && c <= 'f' ? char(c - 32) : c; });
-            const char k = i == 0 ? '0' : key(i);
-            const std::string symbol = i == 0 ? " " : std::string(1, ".123456789ABCDEF"[i]);
-            out += "   " + std::string(1, k) + ":" + symbol + "  #" + color + "   " +
-                   (i == 0 ? "background" : "color" + std::to_string(i)) + "\n";
+            const std::string key = i == 0 ? "0" : WrittenKey(i);
+            const char print = i == 0 ? ' ' : i == 1 ? '*' : char(key[0] - 32);
+            out += "   " + key + ":" + print + "  #" + color + "\n";
         }
-        const auto tag = [&](std::uint8_t color) { return std::string(1, key(color)); };
-        out += ": rows\n" + ClueLinesText(content.rows, " ", tag);
-        out += ": columns\n" + ClueLinesText(content.columns, " ", tag);
+        const auto tag = [](std::uint8_t color) {
+            return color == 1 ? std::string() : WrittenKey(color);
+        };
+        out += ": rows\n" + ClueLinesText(content.rows, " ", tag, "");
+        out += ": columns\n" + ClueLinesText(content.columns, " ", tag, "");
+        out += ": end\n";
         return std::vector<std::uint8_t>(out.begin(), out.end());
     }
 };

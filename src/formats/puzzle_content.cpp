@@ -226,11 +226,12 @@ PuzzleContent ContentOf(const CCrossword& cw, const PuzzleInfo& info, CellMeanin
 }
 
 std::string ClueLinesText(const std::vector<ClueLine>& lines, std::string_view separator,
-                          const std::function<std::string(std::uint8_t)>& tag) {
+                          const std::function<std::string(std::uint8_t)>& tag,
+                          std::string_view none) {
     std::string out;
     for (const ClueLine& line : lines) {
         if (line.empty())
-            out += "0";
+            out += none;
         for (std::size_t k = 0; k < line.size(); ++k)
             out += (k ? std::string(separator) : std::string()) + std::to_string(line[k].length) +
                    tag(line[k].color);

@@ -50,9 +50,10 @@ bool BuildPuzzleOrFail(const PuzzleContent& content, const ReadContext& context,
 PuzzleContent ContentOf(const CCrossword& crossword, const PuzzleInfo& info, CellMeaning cells);
 
 // Clue lines for a text file, one a line: each run its length and `tag(colour)`, the runs joined
-// by `separator`, "0" for a line without runs.
+// by `separator`, `none` for a line without runs.
 std::string ClueLinesText(const std::vector<ClueLine>& lines, std::string_view separator,
-                          const std::function<std::string(std::uint8_t)>& tag);
+                          const std::function<std::string(std::uint8_t)>& tag,
+                          std::string_view none = "0");
 
 // What a text format can hold beyond the clues and the palette.
 struct FormatAbilities {

@@ -17,6 +17,18 @@ struct Puzzle {
     // editor. Otherwise the cells are a solving state (a blank grid when the file had none) and
     // the clue check decides the mode, as for a .nmg file.
     bool cellsArePicture = false;
+    // How many puzzles the file holds (a webpbn set may hold several).
+    std::size_t puzzlesInFile = 1;
+};
+
+// One puzzle of a file as a listing names it: its details, size and colours (the background
+// included), or why it cannot be opened.
+struct PuzzleEntry {
+    PuzzleInfo info;
+    int width = 0;
+    int height = 0;
+    int colors = 0;
+    FormatNotice fault;
 };
 
 // What the cells of a crossword mean when it is written: the editor's picture (written as the
@@ -27,6 +39,8 @@ enum class CellMeaning { Picture, Progress };
 // Where a text came from, for the reader's notices: the file's name as the user knows it.
 struct ReadContext {
     std::string fileName;
+    // The puzzle to read of a file that holds several, from 0.
+    std::size_t puzzleIndex = 0;
 };
 
 // What writing a crossword in a format would do. A refusal (a notice naming no file) means
@@ -57,6 +71,11 @@ public:
     virtual bool Read(const std::vector<std::uint8_t>& bytes, const ReadContext& context,
                       Puzzle& puzzle, FormatNotice& fault,
                       std::vector<FormatNotice>& notes) const = 0;
+
+    // The puzzles of a file image, in file order. False, with the fault, when the file as a whole
+    // cannot be read; a puzzle of a set that cannot be opened is listed with its fault.
+    virtual bool List(const std::vector<std::uint8_t>& bytes, const ReadContext& context,
+                      std::vector<PuzzleEntry>& entries, FormatNotice& fault) const;
 
     // What writing `crossword` in this format would refuse or leave out.
     virtual WritePlan Plan(const CCrossword& crossword, const PuzzleInfo& info,

@@ -16,6 +16,21 @@ std::string Lower(std::string_view text) {
 
 } // namespace
 
+bool IPuzzleFormat::List(const std::vector<std::uint8_t>& bytes, const ReadContext& context,
+                         std::vector<PuzzleEntry>& entries, FormatNotice& fault) const {
+    Puzzle puzzle;
+    std::vector<FormatNotice> notes;
+    if (!Read(bytes, context, puzzle, fault, notes))
+        return false;
+    entries = {EntryOf(puzzle)};
+    return true;
+}
+
+PuzzleEntry EntryOf(const Puzzle& puzzle) {
+    const CCrossword& cw = *puzzle.crossword;
+    return {puzzle.info, cw.m_nCols, cw.m_nRows, cw.m_nColors, {}};
+}
+
 const std::vector<const IPuzzleFormat*>& PuzzleFormats() {
     static const std::vector<const IPuzzleFormat*> formats = {
         &NmgFormat(), &WebpbnXmlFormat(), &NonFormat(), &OlsakFormat(), &NinFormat()};
@@ -52,37 +67,62 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-PuzzleLoadOutcome LoadPuzzleFile(const std::string& path, const IPuzzleFormat* format,
-                                 Puzzle& puzzle) {
-    PuzzleLoadOutcome outcome;
+namespace {
+
+// The whole image of an exchange file, refused above the size limit.
+bool ReadExchangeFile(const std::string& path, std::vector<std::uint8_t>& bytes, LoadStatus& status,
+                      FormatNotice& fault, Notice& notice) {
+    if (!ReadFilePrefix(path, MAX_PUZZLE_FILE_BYTES + 1, bytes, &notice)) {
+        status = LoadStatus::FileError;
+        return false;
+    }
+    if (bytes.size() > MAX_PUZZLE_FILE_BYTES) {
+        status = LoadStatus::BadFormat;
+        fault = FileFault({FileNameOf(path)}, Fault(FormatNoticeKind::FileTooLarge));
+        return false;
+    }
+    return true;
+}
+
+const IPuzzleFormat& FormatFor(const std::string& path, const IPuzzleFormat* format) {
     if (!format)
         format = FindFormatForPath(path);
-    if (!format)
-        format = &NmgFormat();
+    return format ? *format : NmgFormat();
+}
+
+} // namespace
+
+PuzzleLoadOutcome LoadPuzzleFile(const std::string& path, const IPuzzleFormat* format,
+                                 Puzzle& puzzle, std::size_t puzzleIndex) {
+    PuzzleLoadOutcome outcome;
+    format = &FormatFor(path, format);
     outcome.format = format;
+    const ReadContext context{FileNameOf(path), puzzleIndex};
+    auto notInFile = [&](std::size_t count) {
+        outcome.status = LoadStatus::BadFormat;
+        outcome.fault =
+            FileFault(context, Fault(FormatNoticeKind::PuzzleNotInSet,
+                                     {std::to_string(puzzleIndex + 1), std::to_string(count)}));
+        return outcome;
+    };
     if (format == &NmgFormat()) {
         std::unique_ptr<CCrossword> crossword;
         const LoadOutcome loaded = LoadCrosswordFile(path, crossword);
         outcome.status = loaded.status;
         outcome.notice = loaded.notice;
         if (loaded.status == LoadStatus::Ok) {
+            if (puzzleIndex > 0)
+                return notInFile(1);
             puzzle.crossword = std::move(crossword);
             puzzle.info = {};
             puzzle.cellsArePicture = false;
+            puzzle.puzzlesInFile = 1;
         }
         return outcome;
     }
     std::vector<std::uint8_t> bytes;
-    if (!ReadFilePrefix(path, MAX_PUZZLE_FILE_BYTES + 1, bytes, &outcome.notice)) {
-        outcome.status = LoadStatus::FileError;
+    if (!ReadExchangeFile(path, bytes, outcome.status, outcome.fault, outcome.notice))
         return outcome;
-    }
-    const ReadContext context{FileNameOf(path)};
-    if (bytes.size() > MAX_PUZZLE_FILE_BYTES) {
-        outcome.status = LoadStatus::BadFormat;
-        outcome.fault = FileFault(context, Fault(FormatNoticeKind::FileTooLarge));
-        return outcome;
-    }
     Puzzle read;
     FormatNotice fault;
     std::vector<FormatNotice> notes;
@@ -91,8 +131,33 @@ PuzzleLoadOutcome LoadPuzzleFile(const std::string& path, const IPuzzleFormat* f
         outcome.fault = std::move(fault);
         return outcome;
     }
+    // A format of one puzzle a file has no other to give.
+    if (puzzleIndex >= read.puzzlesInFile)
+        return notInFile(read.puzzlesInFile);
     puzzle = std::move(read);
     outcome.notes = std::move(notes);
+    return outcome;
+}
+
+PuzzleListOutcome ListPuzzleFile(const std::string& path, const IPuzzleFormat* format) {
+    PuzzleListOutcome outcome;
+    format = &FormatFor(path, format);
+    outcome.format = format;
+    if (format == &NmgFormat()) {
+        std::unique_ptr<CCrossword> crossword;
+        const LoadOutcome loaded = LoadCrosswordFile(path, crossword);
+        outcome.status = loaded.status;
+        outcome.notice = loaded.notice;
+        if (loaded.status == LoadStatus::Ok)
+            outcome.entries = {
+                {{}, crossword->m_nCols, crossword->m_nRows, crossword->m_nColors, {}}};
+        return outcome;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!ReadExchangeFile(path, bytes, outcome.status, outcome.fault, outcome.notice))
+        return outcome;
+    if (!format->List(bytes, {FileNameOf(path)}, outcome.entries, outcome.fault))
+        outcome.status = LoadStatus::BadFormat;
     return outcome;
 }
 

@@ -41,8 +41,24 @@ struct PuzzleLoadOutcome {
 // Opens the puzzle at `path` in `format`, or in the format its extension names (.nmg for any
 // other). On Ok `puzzle` holds it; otherwise `puzzle` is left as it was. A .nmg file reads
 // exactly as LoadCrosswordFile reads it.
+// `puzzleIndex` (from 0) picks one puzzle of a file that holds several; beyond the last the file
+// is refused, naming how many it holds.
 PuzzleLoadOutcome LoadPuzzleFile(const std::string& path, const IPuzzleFormat* format,
-                                 Puzzle& puzzle);
+                                 Puzzle& puzzle, std::size_t puzzleIndex = 0);
+
+// The puzzles of the file at `path`, as LoadPuzzleFile would find them: on Ok `entries` lists
+// each (one for a file of one puzzle).
+struct PuzzleListOutcome {
+    LoadStatus status = LoadStatus::Ok;
+    FormatNotice fault;
+    Notice notice;
+    const IPuzzleFormat* format = nullptr;
+    std::vector<PuzzleEntry> entries;
+};
+PuzzleListOutcome ListPuzzleFile(const std::string& path, const IPuzzleFormat* format);
+
+// The listing's entry of a puzzle read.
+PuzzleEntry EntryOf(const Puzzle& puzzle);
 
 // A failed save is told by `refusal` (naming the file) when the format refused the crossword,
 // else by `notice` (the file error).

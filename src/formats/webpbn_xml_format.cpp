@@ -57,7 +57,7 @@ FormatNoticeKind ParseStatusKind(pugi::xml_parse_status status) {
 
 struct XmlColor {
     std::string name;
-    char symbol = 0; // its character in images, 0 when it has none
+    std::string symbol; // its character in images (one, UTF-8), empty when it has none
     COLORREF rgb = 0;
 };
 
@@ -120,7 +120,8 @@ public:
     CXmlReader(const std::vector<std::uint8_t>& bytes, const ReadContext& context)
         : m_bytes(bytes), m_context(context) {}
 
-    bool Read(Puzzle& puzzle, FormatNotice& error, std::vector<FormatNotice>& notes) {
+    // Parses the file and finds its puzzles; false with the fault when it is no webpbn file.
+    bool Parse(FormatNotice& error) {
         pugi::xml_encoding encoding = pugi::encoding_auto;
         if (const std::string declared = DeclaredEncoding(m_bytes); !declared.empty()) {
             if (declared == "iso-8859-1" || declared == "latin1" || declared == "latin-1")
@@ -137,34 +138,64 @@ public:
                                                   (m_bytes[0] == 0xFE && m_bytes[1] == 0xFF) ||
                                                   (m_bytes[0] == 0xFF && m_bytes[1] == 0xFE));
         m_text = wide ? m_bytes : WithNumericEntities(m_bytes);
-        pugi::xml_document doc;
         const pugi::xml_parse_result parsed =
-            doc.load_buffer(m_text.data(), m_text.size(), PARSE_OPTIONS, encoding);
+            m_doc.load_buffer(m_text.data(), m_text.size(), PARSE_OPTIONS, encoding);
         if (!parsed) {
             error = LineFault(m_context, LineAt(m_text, parsed.offset),
                               Fault(ParseStatusKind(parsed.status)));
             return false;
         }
-        pugi::xml_node root = doc.document_element();
-        std::vector<pugi::xml_node> puzzles;
+        pugi::xml_node root = m_doc.document_element();
         if (std::string_view(root.name()) == "puzzle") {
-            puzzles.push_back(root);
+            m_puzzles.push_back(root);
         } else if (std::string_view(root.name()) == "puzzleset") {
             for (pugi::xml_node p : root.children("puzzle"))
-                puzzles.push_back(p);
-            if (puzzles.empty())
+                m_puzzles.push_back(p);
+            if (m_puzzles.empty())
                 return Fail(root, Fault(Kind::XmlEmptySet), error);
         } else {
             return Fail(root, Fault(Kind::XmlNotWebpbn), error);
         }
-        if (puzzles.size() > 1)
-            notes.push_back(Fault(Kind::XmlSeveralPuzzles, {std::to_string(puzzles.size())}));
-        PuzzleContent content;
-        if (!ReadPuzzle(puzzles.front(), content, error, notes))
+        return true;
+    }
+
+    bool Read(Puzzle& puzzle, FormatNotice& error, std::vector<FormatNotice>& notes) {
+        if (!Parse(error))
             return false;
-        if (FormatNotice fault = BuildPuzzle(content, puzzle); fault.kind != Kind::None) {
-            error = Problem(puzzles.front(), std::move(fault));
+        const std::size_t index = m_context.puzzleIndex;
+        if (index >= m_puzzles.size()) {
+            error = FileFault(m_context,
+                              Fault(Kind::PuzzleNotInSet,
+                                    {std::to_string(index + 1), std::to_string(m_puzzles.size())}));
             return false;
+        }
+        if (m_puzzles.size() > 1 && index == 0)
+            notes.push_back(Fault(Kind::XmlSeveralPuzzles, {std::to_string(m_puzzles.size())}));
+        else if (m_puzzles.size() > 1)
+            notes.push_back(Fault(Kind::XmlPuzzleOfSet,
+                                  {std::to_string(m_puzzles.size()), std::to_string(index + 1)}));
+        if (!ReadOne(m_puzzles[index], puzzle, error, notes))
+            return false;
+        puzzle.puzzlesInFile = m_puzzles.size();
+        return true;
+    }
+
+    bool List(std::vector<PuzzleEntry>& entries, FormatNotice& error) {
+        if (!Parse(error))
+            return false;
+        entries.clear();
+        for (pugi::xml_node p : m_puzzles) {
+            Puzzle puzzle;
+            FormatNotice fault;
+            std::vector<FormatNotice> notes;
+            if (ReadOne(p, puzzle, fault, notes)) {
+                entries.push_back(EntryOf(puzzle));
+            } else {
+                PuzzleEntry entry;
+                entry.info.title = NormalizedDetail(Text(p.child("title")));
+                entry.fault = std::move(fault);
+                entries.push_back(std::move(entry));
+            }
         }
         return true;
     }
@@ -173,7 +204,9 @@ private:
     const std::vector<std::uint8_t>& m_bytes;
     const ReadContext& m_context;
     std::vector<std::uint8_t> m_text; // what the parser reads: its offsets count in here
-    std::vector<XmlColor> m_colors;   // the background first
+    pugi::xml_document m_doc;
+    std::vector<pugi::xml_node> m_puzzles;
+    std::vector<XmlColor> m_colors; // the background first
     std::map<std::string, std::uint8_t> m_byName;
 
     using Kind = FormatNoticeKind;
@@ -200,11 +233,23 @@ private:
         return text;
     }
 
+    bool ReadOne(pugi::xml_node p, Puzzle& puzzle, FormatNotice& error,
+                 std::vector<FormatNotice>& notes) {
+        PuzzleContent content;
+        if (!ReadPuzzle(p, content, error, notes))
+            return false;
+        if (FormatNotice fault = BuildPuzzle(content, puzzle); fault.kind != Kind::None) {
+            error = Problem(p, std::move(fault));
+            return false;
+        }
+        return true;
+    }
+
     bool ReadPuzzle(pugi::xml_node p, PuzzleContent& content, FormatNotice& error,
                     std::vector<FormatNotice>& notes) {
         const std::string type = p.attribute("type").as_string("grid");
         if (type != "grid")
-            return Fail(p, Fault(Kind::XmlNotGrid, {type}), error);
+            return Fail(p, Fault(Kind::NotGrid, {type}), error);
         content.info.title = Text(p.child("title"));
         content.info.author = Text(p.child("author"));
         content.info.copyright = Text(p.child("copyright"));
@@ -280,12 +325,11 @@ private:
             color.name = c.attribute("name").as_string();
             if (color.name.empty())
                 return Fail(c, Fault(Kind::XmlColorWithoutName), error);
+            // Any one character, a space too; only a line break cannot stand in an image row.
             const std::string symbol = c.attribute("char").as_string();
-            if (symbol.size() > 1 || symbol == "?" || symbol == "[" || symbol == "]" ||
-                symbol == "|" ||
-                (symbol.size() == 1 && std::isspace(static_cast<unsigned char>(symbol[0]))))
+            if (FirstCharLength(symbol) != symbol.size() || symbol == "\n" || symbol == "\r")
                 return Fail(c, Fault(Kind::XmlBadColorChar, {symbol}), error);
-            color.symbol = symbol.empty() ? 0 : symbol[0];
+            color.symbol = symbol;
             const std::string value(TrimText(c.child_value()));
             const auto rgb = ParseHexColor(value);
             if (!rgb)
@@ -294,17 +338,16 @@ private:
             for (const XmlColor& other : listed) {
                 if (other.name == color.name)
                     return Fail(c, Fault(Kind::ColorTwice, {color.name}), error);
-                if (color.symbol != 0 && other.symbol == color.symbol)
-                    return Fail(c, Fault(Kind::XmlCharTwice, {std::string(1, color.symbol)}),
-                                error);
+                if (!color.symbol.empty() && other.symbol == color.symbol)
+                    return Fail(c, Fault(Kind::XmlCharTwice, {color.symbol}), error);
             }
             listed.push_back(color);
             nodes.push_back(c);
         }
         // Without colours a puzzle is black on white.
         if (listed.empty()) {
-            listed.push_back({"white", '.', MakeRgb(255, 255, 255)});
-            listed.push_back({"black", 'X', MakeRgb(0, 0, 0)});
+            listed.push_back({"white", ".", MakeRgb(255, 255, 255)});
+            listed.push_back({"black", "X", MakeRgb(0, 0, 0)});
         }
         const std::string background = p.attribute("backgroundcolor").as_string("white");
         const auto bg = std::find_if(listed.begin(), listed.end(),
@@ -372,9 +415,9 @@ private:
         pugi::xml_node image = solution.child("image");
         if (!image)
             return Fail(solution, Fault(Kind::XmlNoImage), error);
-        std::map<char, std::uint8_t> bySymbol;
+        std::map<std::string, std::uint8_t, std::less<>> bySymbol;
         for (std::size_t i = 0; i < m_colors.size(); ++i)
-            if (m_colors[i].symbol != 0)
+            if (!m_colors[i].symbol.empty())
                 bySymbol[m_colors[i].symbol] = std::uint8_t(i);
         const int firstLine = LineAt(m_text, image.offset_debug());
         const std::string_view text = image.child_value();
@@ -394,37 +437,45 @@ private:
                     return FailLine(lineNumber, Fault(Kind::XmlImageTooManyRows), error);
                 std::vector<std::uint8_t> row;
                 const std::string_view body = raw.substr(1, raw.size() - 2);
-                for (std::size_t i = 0; i < body.size(); ++i) {
+                for (std::size_t i = 0; i < body.size();) {
                     if (row.size() == std::size_t(MAX_GRID_SIZE))
                         return FailLine(lineNumber, Fault(Kind::XmlImageTooManyCells), error);
-                    const char c = body[i];
-                    if (isSaved && c == '?') {
+                    const std::string_view c = body.substr(i, FirstCharLength(body.substr(i)));
+                    i += c.size();
+                    if (isSaved && c == "?") {
                         row.push_back(CELL_EMPTY);
                         continue;
                     }
-                    if (isSaved && c == '[') {
+                    if (isSaved && c == "[") {
                         const std::size_t close = body.find(']', i);
                         if (close == std::string_view::npos)
                             return FailLine(lineNumber, Fault(Kind::XmlImageNoBracket), error);
-                        const std::string_view set = body.substr(i + 1, close - i - 1);
-                        for (char s : set)
-                            if (!bySymbol.count(s))
+                        const std::string_view set = body.substr(i, close - i);
+                        std::vector<std::uint8_t> choices;
+                        for (std::size_t k = 0; k < set.size();) {
+                            const std::string_view s =
+                                set.substr(k, FirstCharLength(set.substr(k)));
+                            k += s.size();
+                            const auto found = bySymbol.find(s);
+                            if (found == bySymbol.end())
                                 return FailLine(lineNumber,
-                                                Fault(Kind::XmlImageBadChar, {std::string(1, s)}),
+                                                Fault(Kind::XmlImageBadChar, {std::string(s)}),
                                                 error);
-                        if (set.size() == 1) {
-                            row.push_back(ToSavedCell(bySymbol[set[0]]));
+                            choices.push_back(found->second);
+                        }
+                        if (choices.size() == 1) {
+                            row.push_back(ToSavedCell(choices[0]));
                         } else {
                             partial = true;
                             row.push_back(CELL_EMPTY);
                         }
-                        i = close;
+                        i = close + 1;
                         continue;
                     }
                     const auto found = bySymbol.find(c);
                     if (found == bySymbol.end())
-                        return FailLine(lineNumber,
-                                        Fault(Kind::XmlImageBadChar, {std::string(1, c)}), error);
+                        return FailLine(lineNumber, Fault(Kind::XmlImageBadChar, {std::string(c)}),
+                                        error);
                     row.push_back(isSaved ? ToSavedCell(found->second) : found->second);
                 }
                 if (!rows.empty() && row.size() != rows.front().size())
@@ -503,6 +554,11 @@ public:
     bool Read(const std::vector<std::uint8_t>& bytes, const ReadContext& context, Puzzle& puzzle,
               FormatNotice& fault, std::vector<FormatNotice>& notes) const override {
         return CXmlReader(bytes, context).Read(puzzle, fault, notes);
+    }
+
+    bool List(const std::vector<std::uint8_t>& bytes, const ReadContext& context,
+              std::vector<PuzzleEntry>& entries, FormatNotice& fault) const override {
+        return CXmlReader(bytes, context).List(entries, fault);
     }
 
     WritePlan Plan(const CCrossword& crossword, const PuzzleInfo& info,

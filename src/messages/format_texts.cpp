@@ -37,11 +37,13 @@ constexpr Entry TEXTS[] = {
     {Kind::XmlUnsupportedEncoding,
      "кодировка «%1» не поддерживается: нужны UTF-8, UTF-16 или ISO-8859-1",
      "the encoding “%1” is not supported: UTF-8, UTF-16 or ISO-8859-1 is needed"},
+    {Kind::NotGrid, "это %1, а не головоломка-сетка: Celvo открывает только сетки",
+     "this is %1, not a grid puzzle: Celvo opens grids only"},
+    {Kind::PuzzleNotInSet, "головоломки %1 в файле нет: в нём %2",
+     "there is no puzzle %1 in the file: it holds %2"},
     {Kind::XmlEmptySet, "в наборе нет ни одной головоломки <puzzle>", "the set holds no <puzzle>"},
     {Kind::XmlNotWebpbn, "это не головоломка webpbn: ожидался элемент <puzzleset> или <puzzle>",
      "this is no webpbn puzzle: a <puzzleset> or <puzzle> element was expected"},
-    {Kind::XmlNotGrid, "головоломки вида «%1» Celvo не открывает, только сетки (grid)",
-     "Celvo does not open puzzles of type “%1”, only grids (grid)"},
     {Kind::XmlBadClueType, "тип чисел «%1» не rows и не columns",
      "the clue type “%1” is neither rows nor columns"},
     {Kind::CluesTwice, "числа «%1» даны дважды", "the clues “%1” are given twice"},
@@ -116,24 +118,27 @@ constexpr Entry TEXTS[] = {
      "the goal picture has %1 cells, and the grid %2"},
     {Kind::NonGoalBadChar, "знак «%1» в рисунке-ответе: ожидались 0, 1 или буква цвета",
      "the character “%1” in the goal picture: 0, 1 or a colour's letter was expected"},
+    {Kind::NonExtraClueLine, "лишняя строка чисел: «%1» уже даны все %2",
+     "an extra line of numbers: all %2 lines of “%1” are given"},
     {Kind::OlsakTableMisplaced, "таблица цветов «#d» должна стоять в начале и один раз",
      "the colour table “#d” must come first and once"},
-    {Kind::OlsakBadSection, "раздел «%1» не rows и не columns",
-     "the section “%1” is neither rows nor columns"},
-    {Kind::OlsakSectionTwice, "раздел «%1» дан дважды", "the section “%1” is given twice"},
-    {Kind::OlsakSectionNeeded, "перед числами нужен раздел «: rows» или «: columns»",
-     "a section “: rows” or “: columns” is needed before the numbers"},
-    {Kind::OlsakBlankAmongClues, "пустая строка среди чисел: строку без чисел пишут как 0",
-     "an empty line among the numbers: a line without numbers is written 0"},
-    {Kind::OlsakNoRows, "нет чисел строк (раздел «: rows»)", "no row clues (section “: rows”)"},
-    {Kind::OlsakNoColumns, "нет чисел столбцов (раздел «: columns»)",
-     "no column clues (section “: columns”)"},
-    {Kind::OlsakBadTableLine, "строка таблицы цветов должна быть вида «a:X #rrggbb имя»",
-     "a line of the colour table must read “a:X #rrggbb name”"},
+    {Kind::OlsakNoRows, "нет чисел строк (раздела после первой строки «:»)",
+     "no row clues (the section after the first “:” line)"},
+    {Kind::OlsakNoColumns, "нет чисел столбцов (раздела после второй строки «:»)",
+     "no column clues (the section after the second “:” line)"},
+    {Kind::OlsakBadTableLine,
+     "строка таблицы цветов должна быть вида «a:X цвет»: знак, двоеточие, знак для печати, цвет",
+     "a line of the colour table must read “a:X colour”: a character, a colon, a character for "
+     "printing, the colour"},
     {Kind::OlsakTooManyColors, "больше 16 цветов вместе с фоном: Celvo работает не больше чем с 16",
      "more than 16 colours with the background: Celvo works with at most 16"},
     {Kind::OlsakColorUndefined, "цвет «%1» не задан в таблице цветов",
      "the colour “%1” is not in the colour table"},
+    {Kind::OlsakUnknownColor, "«%1» не цвет: нужен #rrggbb или имя цвета X11",
+     "“%1” is no colour: #rrggbb or an X11 colour name is needed"},
+    {Kind::OlsakNoDefaultColor,
+     "у блока «%1» нет знака цвета, а цвета по умолчанию (строки «1:») в таблице нет",
+     "the block “%1” has no colour character, and the table has no default colour (line “1:”)"},
     {Kind::NinEmpty, "файл пуст: первой строкой нужны ширина и высота",
      "the file is empty: the first line must give the width and height"},
     {Kind::NinSizeLine, "первой строкой нужны ширина и высота, два числа",
@@ -167,6 +172,8 @@ constexpr Entry TEXTS[] = {
      "the goal picture has a run of %1 cells, and Celvo keeps runs of at most %2"},
     {Kind::XmlSeveralPuzzles, "В файле %1; открыта первая.",
      "The file holds %1; the first is open."},
+    {Kind::XmlPuzzleOfSet, "В файле %1; открыта головоломка %2.",
+     "The file holds %1; puzzle %2 is open."},
     {Kind::XmlLeftOut, "Не взяты из файла: %1.", "Not taken from the file: %1."},
     {Kind::XmlSavedNotOpened, "Сохранённое в файле решение не открыто: открыт рисунок-ответ.",
      "The solution saved in the file is not open: the goal picture is."},
@@ -260,6 +267,16 @@ std::string PuzzleCount(const std::string& count, UiLanguage language) {
     return count + counted.substr(counted.find(' '));
 }
 
+// What a puzzle that is no grid is, from the word a reader gives it.
+std::string NotGridName(const std::string& what, UiLanguage language) {
+    const bool english = language == UiLanguage::English;
+    if (what == "triddler")
+        return english ? "a triddler (a hexagonal puzzle)" : "триддлер (шестиугольная головоломка)";
+    if (what == "triangles")
+        return english ? "a puzzle of triangles" : "головоломка из треугольников";
+    return Filled(english ? "a puzzle of type “%1”" : "головоломка вида «%1»", {what});
+}
+
 } // namespace
 
 std::string FormatNoticeText(const FormatNotice& n, UiLanguage language) {
@@ -269,8 +286,12 @@ std::string FormatNoticeText(const FormatNotice& n, UiLanguage language) {
     const bool english = language == UiLanguage::English;
     const PlaceWords& w = english ? ENGLISH : RUSSIAN;
     std::vector<std::string> values = n.values;
-    if (n.kind == Kind::XmlSeveralPuzzles && !values.empty())
+    if ((n.kind == Kind::XmlSeveralPuzzles || n.kind == Kind::XmlPuzzleOfSet) && !values.empty())
         values[0] = PuzzleCount(values[0], language);
+    if (n.kind == Kind::PuzzleNotInSet && values.size() > 1)
+        values[1] = PuzzleCount(values[1], language);
+    if (n.kind == Kind::NotGrid && !values.empty())
+        values[0] = NotGridName(values[0], language);
     std::string text;
     if (!n.file.empty()) {
         if (n.write)

@@ -16,9 +16,6 @@ class IPixelSink;
 // Clue lists are aligned to the grid: slot 0 is farthest from it (topmost for a column, leftmost
 // for a row), the last slot touches it, and a list with fewer runs than slots has its empty slots
 // first.
-//
-// The model itself lives in src/model. The solver operations declared at the end are defined in
-// src/solver and need the celvo_solver library.
 class CCrossword {
 public:
     // A blank crossword. Nothing is checked: callers pass sizes 1..255, depths 0..255 (both zero
@@ -49,21 +46,6 @@ public:
     COLORREF PaletteColor(std::uint8_t index) const {
         return index < MAX_COLORS ? m_colors[index] : m_colors[0];
     }
-
-    // --- solver operations (src/solver) ---
-
-    // Checks the clue tables in a fixed order and reports the first fault through the sink.
-    // Count bytes equal to CLUE_CROSSED alone are cleaned to 0 in the lines it reaches.
-    bool CheckClues(ISolverMessageSink& sink);
-    // Number of filled slots of row list `index`, or of column list `index` when isColumn.
-    int CountNumbers(std::uint8_t index, bool isColumn) const;
-    // Settles one line by the overlap of its two extreme placements. False on a contradiction,
-    // with the line's cells untouched. Sets `changed` whenever it writes a different value.
-    bool SolveLine(bool isRow, std::uint8_t index, bool& changed);
-    // Rows from the top, then columns from the left, until a pass changes nothing.
-    SolveResult Propagate();
-    // Clears the clue marks, checks the clues, then propagates.
-    SolveResult CheckAndPropagate(ISolverMessageSink& sink);
 
     // --- layout, hit test and drawing (crossword_layout.cpp, crossword_painter.cpp) ---
 

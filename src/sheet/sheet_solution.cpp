@@ -1,5 +1,6 @@
 #include "sheet_solution.h"
 
+#include "propagate.h"
 #include "solution_search.h"
 
 #include <vector>
@@ -81,7 +82,7 @@ std::optional<CellGrid<std::uint8_t>> FindSheetSolution(const CCrossword& crossw
     empty->m_cells = CellGrid<std::uint8_t>(crossword.m_nRows, crossword.m_nCols, CELL_EMPTY);
     const auto logic = empty->MakeCopy();
     CSilentSink sink;
-    if (logic->CheckAndPropagate(sink).code == SolveResult::SOLVED)
+    if (CheckAndPropagate(*logic, sink).code == SolveResult::SOLVED)
         return Cleaned(logic->m_cells);
     if (!search)
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "crossword.h"
+#include "check_clues.h"
 
 #include <string>
 #include <vector>
@@ -55,25 +55,27 @@ Notice CheckList(ClueEntry* slots, int depth, int line, int lineLength, int colo
 
 } // namespace
 
-bool CCrossword::CheckClues(ISolverMessageSink& sink) {
-    std::vector<std::int32_t> rowTotal(m_nColors, 0), columnTotal(m_nColors, 0);
+bool CheckClues(CCrossword& crossword, ISolverMessageSink& sink) {
+    const int rows = crossword.m_nRows, columns = crossword.m_nCols;
+    const int colors = crossword.m_nColors;
+    std::vector<std::int32_t> rowTotal(colors, 0), columnTotal(colors, 0);
     auto fail = [&](const Notice& notice) {
         sink.ShowSolverMessage(notice);
         return false;
     };
-    for (int r = 0; r < m_nRows; ++r) {
-        const Notice notice =
-            CheckList(m_rowClues[r], m_nLeftDepth, r, m_nCols, m_nColors, true, rowTotal);
+    for (int r = 0; r < rows; ++r) {
+        const Notice notice = CheckList(crossword.m_rowClues[r], crossword.m_nLeftDepth, r, columns,
+                                        colors, true, rowTotal);
         if (notice.kind != NoticeKind::None)
             return fail(notice);
     }
-    for (int c = 0; c < m_nCols; ++c) {
-        const Notice notice =
-            CheckList(m_colClues[c], m_nTopDepth, c, m_nRows, m_nColors, false, columnTotal);
+    for (int c = 0; c < columns; ++c) {
+        const Notice notice = CheckList(crossword.m_colClues[c], crossword.m_nTopDepth, c, rows,
+                                        colors, false, columnTotal);
         if (notice.kind != NoticeKind::None)
             return fail(notice);
     }
-    for (int i = 0; i < m_nColors; ++i) {
+    for (int i = 0; i < colors; ++i) {
         if (rowTotal[i] != columnTotal[i]) {
             Notice notice;
             notice.kind = NoticeKind::ClueTotalsDiffer;

@@ -25,7 +25,7 @@ void WriteLineCells(CCrossword& crossword, bool isRow, int index, const std::uin
 bool ReadLineRuns(const CCrossword& crossword, bool isRow, int index, LineRun* runs, int& count) {
     const ClueEntry* slots = isRow ? crossword.m_rowClues[index] : crossword.m_colClues[index];
     const int depth = isRow ? crossword.m_nLeftDepth : crossword.m_nTopDepth;
-    count = crossword.CountNumbers(std::uint8_t(index), !isRow);
+    count = CountNumbers(crossword, std::uint8_t(index), !isRow);
     for (int j = 0; j < count; ++j) {
         const ClueEntry& slot = slots[depth - count + j];
         if (!slot.IsFilled())

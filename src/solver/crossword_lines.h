@@ -18,6 +18,14 @@ void WriteLineCells(CCrossword& crossword, bool isRow, int index, const std::uin
 // treats it as a contradiction rather than guess which numbers were meant.
 bool ReadLineRuns(const CCrossword& crossword, bool isRow, int index, LineRun* runs, int& count);
 
+// Number of filled slots of row list `index`, or of column list `index` when isColumn.
+int CountNumbers(const CCrossword& crossword, std::uint8_t index, bool isColumn);
+
+// Settles one line by the overlap of its two extreme placements. False on a contradiction (also
+// for a list with a hole), with the line's cells untouched. Sets `changed` whenever it writes a
+// different value.
+bool SolveLine(CCrossword& crossword, bool isRow, std::uint8_t index, bool& changed);
+
 // Settles the line with `runs` by the line solver and writes what it finds into the grid. False
 // on a contradiction, the line's cells untouched. Sets `changed` when it writes a different value
 // (never clears it) and, when `written` is given (one flag per cell of the line), sets the flag

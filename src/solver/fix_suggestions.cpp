@@ -1,5 +1,6 @@
 #include "fix_suggestions.h"
 
+#include "check_clues.h"
 #include "crossword.h"
 #include "first_message_sink.h"
 
@@ -23,7 +24,7 @@ std::unique_ptr<CCrossword> PuzzleOf(const CCrossword& picture, const FixChange*
         puzzle->m_cells[change->row][change->column] = change->colour;
     puzzle->CalcClues();
     CFirstMessageSink sink;
-    if (!puzzle->CheckClues(sink)) {
+    if (!CheckClues(*puzzle, sink)) {
         if (fault)
             *fault = sink.First();
         return nullptr;

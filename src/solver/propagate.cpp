@@ -1,4 +1,6 @@
-#include "crossword.h"
+#include "propagate.h"
+
+#include "check_clues.h"
 #include "crossword_lines.h"
 
 #include <algorithm>
@@ -40,9 +42,10 @@ private:
 // line it has just settled again finds the same two placements (what it wrote holds in every
 // placement), so a line whose cells are as it left them would change nothing: it is skipped until
 // a crossing line writes into it.
-SolveResult CCrossword::Propagate() {
-    const LineRunTable rowRuns(*this, true, m_nRows), columnRuns(*this, false, m_nCols);
-    std::vector<std::uint8_t> rowStale(m_nRows, 1), columnStale(m_nCols, 1);
+SolveResult Propagate(CCrossword& crossword) {
+    const int rows = crossword.m_nRows, columns = crossword.m_nCols;
+    const LineRunTable rowRuns(crossword, true, rows), columnRuns(crossword, false, columns);
+    std::vector<std::uint8_t> rowStale(rows, 1), columnStale(columns, 1);
 
     // Solves one line; false on a contradiction. Marks the crossing lines it wrote into.
     auto solve = [&](bool isRow, int index, bool& changed) {
@@ -52,7 +55,7 @@ SolveResult CCrossword::Propagate() {
         if (!stale[index])
             return true;
         if (!runs.Readable(index) ||
-            !SettleLine(*this, isRow, index, runs.Runs(index), changed, crossing.data()))
+            !SettleLine(crossword, isRow, index, runs.Runs(index), changed, crossing.data()))
             return false;
         stale[index] = 0;
         return true;
@@ -61,23 +64,23 @@ SolveResult CCrossword::Propagate() {
     bool changed = true;
     while (changed) {
         changed = false;
-        for (int r = 0; r < m_nRows; ++r) {
+        for (int r = 0; r < rows; ++r) {
             if (!solve(true, r, changed))
                 return SolveResult::Contradiction(std::uint8_t(r), true);
         }
-        for (int c = 0; c < m_nCols; ++c) {
+        for (int c = 0; c < columns; ++c) {
             if (!solve(false, c, changed))
                 return SolveResult::Contradiction(std::uint8_t(c), false);
         }
     }
-    const auto& grid = m_cells.Data();
+    const auto& grid = crossword.m_cells.Data();
     const bool undetermined = std::find(grid.begin(), grid.end(), CELL_EMPTY) != grid.end();
     return SolveResult::NoLine(undetermined ? SolveResult::STUCK : SolveResult::SOLVED);
 }
 
-SolveResult CCrossword::CheckAndPropagate(ISolverMessageSink& sink) {
-    ResetMarks(true, false);
-    if (!CheckClues(sink))
+SolveResult CheckAndPropagate(CCrossword& crossword, ISolverMessageSink& sink) {
+    crossword.ResetMarks(true, false);
+    if (!CheckClues(crossword, sink))
         return SolveResult::NoLine(SolveResult::CLUES_FAILED);
-    return Propagate();
+    return Propagate(crossword);
 }

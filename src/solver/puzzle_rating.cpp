@@ -1,5 +1,6 @@
 #include "puzzle_rating.h"
 
+#include "check_clues.h"
 #include "crossword.h"
 #include "first_message_sink.h"
 #include "line_logic.h"
@@ -28,7 +29,7 @@ PuzzleRating RatePuzzle(const CCrossword& crossword, CStopSignal* stop) {
     std::fill(blank->m_cells.Data().begin(), blank->m_cells.Data().end(), CELL_EMPTY);
     blank->ResetMarks(true, false);
     CFirstMessageSink sink;
-    if (!blank->CheckClues(sink)) {
+    if (!CheckClues(*blank, sink)) {
         rating.end = PuzzleRating::End::ClueFault;
         rating.clueFault = sink.First();
         return rating;

@@ -1,6 +1,7 @@
 #include "solution_search.h"
 
 #include "crossword.h"
+#include "propagate.h"
 #include "sat_check.h"
 #include "search_grid.h"
 #include "subtree_check.h"
@@ -277,7 +278,7 @@ private:
 SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
                             const std::function<BranchOutcome(CCrossword&)>& branch) {
     CEndingProgressSink clueFaults(handler);
-    const SolveResult first = copy.CheckAndPropagate(clueFaults);
+    const SolveResult first = CheckAndPropagate(copy, clueFaults);
     switch (first.code) {
     case SolveResult::CLUES_FAILED:
         return {SearchOutcome::ClueFault, 0, 0};

@@ -93,7 +93,7 @@ private slots:
         TestWindow w;
         TempDir dir;
         const std::string bad = dir.File("bad.g");
-        const std::string text = ": rows\nx1\n";
+        const std::string text = ": rows\nx1\n: columns\n1\n";
         WriteBytes(bad, std::vector<std::uint8_t>(text.begin(), text.end()));
         QVERIFY(!w.app->OpenDocumentFile(Path(bad)));
         QCOMPARE(w.prompter.messageTexts(),

@@ -85,7 +85,7 @@ private slots:
         QVERIFY(w.Open(dir, *FourByThreeCrossword()));
         const CCrossword* before = w.Doc().Crossword();
         const std::string path = dir.File("bad.g");
-        WriteText(path, ": rows\nx1\n");
+        WriteText(path, ": rows\nx1\n: columns\n1\n");
         OpenWithDialog(w, path);
         QCOMPARE(w.prompter.messageTexts(),
                  QStringList{"Файл «bad.g», строка 2: «x1» не число блока"});

@@ -171,7 +171,7 @@ TEST(NonReader, ReadsTheColourExtension) {
 TEST(OlsakReader, ReadsTheColourTableAndTaggedNumbers) {
     const ReadOutcome read =
         ReadText("g", "#d\n   0:   #FFFFFF   white\n   a:X  #000000   black\n"
-                      "   b:*  #FF0000   red\n\n: rows\n1a 2b\n0\n\n: columns\n"
+                      "   b:*  #FF0000   red\n\n: rows\n1a 2b\n0\n: columns\n"
                       "1a\n1b\n1b\n\n");
     ASSERT_TRUE(read.ok) << read.error;
     const CCrossword& cw = *read.puzzle.crossword;

@@ -1,4 +1,6 @@
+#include "check_clues.h"
 #include "crossword_builders.h"
+#include "propagate.h"
 #include "recording_sink.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +199,7 @@ class CheckCluesCases : public testing::TestWithParam<CheckCase> {};
 TEST_P(CheckCluesCases, ReportsTheFirstFaultOnly) {
     auto cw = GetParam().make();
     RecordingSink sink;
-    const bool passed = cw->CheckClues(sink);
+    const bool passed = CheckClues(*cw, sink);
     const std::string& expected = GetParam().message;
     EXPECT_EQ(passed, expected.empty());
     ASSERT_EQ(sink.messages.size(), expected.empty() ? 0u : 1u);
@@ -214,7 +216,7 @@ TEST(CheckClues, MarkAloneOnAnEmptySlotIsCleanedAlsoWhenTheCheckFails) {
     SetSlots(*cw, true, 0, {{CLUE_CROSSED, 0}, {CLUE_CROSSED | 3, 1}});
     SetSlots(*cw, true, 1, {{1, 0}, {1, 1}});
     RecordingSink sink;
-    EXPECT_FALSE(cw->CheckClues(sink));
+    EXPECT_FALSE(CheckClues(*cw, sink));
     EXPECT_EQ(cw->m_rowClues[0][0], (ClueEntry{0, 0}));
     EXPECT_EQ(cw->m_rowClues[0][1], (ClueEntry{CLUE_CROSSED | 3, 1}));
 }
@@ -226,7 +228,7 @@ TEST(CheckClues, MarkAloneIsCleanedInColumnListsToo) {
     SetSlots(*cw, false, 1, {{CLUE_CROSSED, 0}, {0, 0}});
     RecordingSink sink;
     // Left alone, the mark would count as a number before a hole in column 2.
-    EXPECT_TRUE(cw->CheckClues(sink));
+    EXPECT_TRUE(CheckClues(*cw, sink));
     EXPECT_EQ(cw->m_colClues[0][0], (ClueEntry{0, 0}));
     EXPECT_EQ(cw->m_colClues[0][1], (ClueEntry{CLUE_CROSSED | 1, 1}));
     EXPECT_EQ(cw->m_colClues[1][0], (ClueEntry{0, 0}));
@@ -241,19 +243,19 @@ TEST(CheckAndPropagate, ClearsTheMarksAndPropagates) {
     SetRowCells(*cw, 0, "x..");
     RecordingSink sink;
     // The crossed cell is the user's and stays: the row now contradicts.
-    EXPECT_EQ(cw->CheckAndPropagate(sink), SolveResult::Contradiction(0, true));
+    EXPECT_EQ(CheckAndPropagate(*cw, sink), SolveResult::Contradiction(0, true));
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(cw->m_rowClues[0][0], (ClueEntry{3, 1}));
     EXPECT_EQ(cw->m_colClues[2][0], (ClueEntry{1, 1}));
     SetRowCells(*cw, 0, "...");
-    EXPECT_EQ(cw->CheckAndPropagate(sink), SolveResult::NoLine(SolveResult::SOLVED));
+    EXPECT_EQ(CheckAndPropagate(*cw, sink), SolveResult::NoLine(SolveResult::SOLVED));
 }
 
 TEST(CheckAndPropagate, FailedCheckShowsItsMessageAndLeavesTheCells) {
     auto cw = MakeBlank(2, 1, 2, 1);
     SetRowClues(*cw, 0, {{1, 1}, {1, 1}});
     RecordingSink sink;
-    const SolveResult result = cw->CheckAndPropagate(sink);
+    const SolveResult result = CheckAndPropagate(*cw, sink);
     EXPECT_EQ(result, SolveResult::NoLine(SolveResult::CLUES_FAILED));
     EXPECT_TRUE(result.isRow);
     EXPECT_EQ(result.lineIndex, 0);

@@ -1,9 +1,12 @@
 // The largest crosswords a byte can count: 255 x 255 cells with 128 clue slots per line, and a
 // line of 255 runs, carried through every step a crossword file goes through in the program.
 
+#include "check_clues.h"
 #include "crossword_builders.h"
 #include "crossword_file.h"
+#include "crossword_lines.h"
 #include "notice_texts.h"
+#include "propagate.h"
 #include "recording_sink.h"
 #include "search_recorder.h"
 #include "solution_search.h"
@@ -77,9 +80,9 @@ TEST(EdgeLimits, LargestGridWithDepth128LoadsSavesChecksAndSolves) {
     ASSERT_NE(puzzle, nullptr);
     EXPECT_EQ(puzzle->m_bBlank, 1);
     RecordingSink sink;
-    ASSERT_TRUE(puzzle->CheckClues(sink));
+    ASSERT_TRUE(CheckClues(*puzzle, sink));
     EXPECT_TRUE(sink.messages.empty());
-    ASSERT_EQ(puzzle->Propagate(), SolveResult::NoLine(SolveResult::SOLVED));
+    ASSERT_EQ(Propagate(*puzzle), SolveResult::NoLine(SolveResult::SOLVED));
     auto expected = LargestGridPicture();
     for (std::uint8_t& cell : expected->m_cells.Data())
         if (cell == CELL_EMPTY)
@@ -119,9 +122,9 @@ TEST(EdgeLimits, ListOf255RunsLoadsSavesChecksAndSolves) {
         ExpectSameCrossword(*loaded, *picture);
 
         RecordingSink sink;
-        ASSERT_TRUE(loaded->CheckClues(sink));
-        EXPECT_EQ(loaded->CountNumbers(0, !asRow), 255);
-        ASSERT_EQ(loaded->Propagate(), SolveResult::NoLine(SolveResult::SOLVED));
+        ASSERT_TRUE(CheckClues(*loaded, sink));
+        EXPECT_EQ(CountNumbers(*loaded, 0, !asRow), 255);
+        ASSERT_EQ(Propagate(*loaded), SolveResult::NoLine(SolveResult::SOLVED));
         for (int i = 0; i < SIDE; ++i)
             ASSERT_EQ(asRow ? loaded->m_cells[0][i] : loaded->m_cells[i][0], 1 + i % 2) << i;
     }

@@ -1,5 +1,6 @@
 #include "crossword_builders.h"
 #include "line_logic.h"
+#include "propagate.h"
 #include "text_grid.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +172,7 @@ TEST(LineLogic, SettlesEveryCellTheOverlapSolverSettlesAndMore) {
         const int colors = 2 + trial % 3;
         auto overlap = FromPicture(RandomPicture(rng, 15, 15, colors, 50), colors, true);
         auto complete = overlap->MakeCopy();
-        ASSERT_NE(overlap->Propagate().code, SolveResult::CONTRADICTION);
+        ASSERT_NE(Propagate(*overlap).code, SolveResult::CONTRADICTION);
         ASSERT_NE(SolveByCompleteLineLogic(*complete).code, SolveResult::CONTRADICTION);
         const auto& a = overlap->m_cells.Data();
         const auto& b = complete->m_cells.Data();

@@ -1,6 +1,7 @@
 #include "crossword_builders.h"
 #include "line_solver.h"
 #include "notice_texts.h"
+#include "propagate.h"
 #include "reference_line_solver.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ std::unique_ptr<CCrossword> FourByThreeExample() {
 
 TEST(Propagate, SolvesTheFourByThreeExampleInOneCall) {
     auto cw = FourByThreeExample();
-    const SolveResult result = cw->Propagate();
+    const SolveResult result = Propagate(*cw);
     EXPECT_EQ(result, SolveResult::NoLine(SolveResult::SOLVED));
     EXPECT_TRUE(result.isRow);
     EXPECT_EQ(result.lineIndex, 0);
@@ -34,7 +35,7 @@ TEST(Propagate, StuckLeavesEveryFoundCell) {
     SetRowClues(*cw, 1, {{1, 1}});
     SetColumnClues(*cw, 0, {{1, 1}});
     SetColumnClues(*cw, 1, {{1, 1}});
-    EXPECT_EQ(cw->Propagate(), SolveResult::NoLine(SolveResult::STUCK));
+    EXPECT_EQ(Propagate(*cw), SolveResult::NoLine(SolveResult::STUCK));
     EXPECT_EQ(GridText(*cw), (std::vector<std::string>{"..x", "..x"}));
 }
 
@@ -45,12 +46,12 @@ TEST(Propagate, NamesTheFirstFailingLineAndKeepsEarlierDeductions) {
     SetRowClues(*cw, 0, {{3, 1}});
     SetRowClues(*cw, 1, {{1, 1}});
     SetRowCells(*cw, 1, "1.1");
-    const SolveResult first = cw->Propagate();
+    const SolveResult first = Propagate(*cw);
     EXPECT_EQ(first, SolveResult::Contradiction(1, true));
     EXPECT_TRUE(first.isRow);
     EXPECT_EQ(first.lineIndex, 1);
     EXPECT_EQ(GridText(*cw), (std::vector<std::string>{"111", "1.1", "..."}));
-    EXPECT_EQ(cw->Propagate(), first);
+    EXPECT_EQ(Propagate(*cw), first);
     EXPECT_EQ(SolveMessage(first), "Ошибка при решении кроссворда в строке 2.");
 }
 
@@ -60,7 +61,7 @@ TEST(Propagate, NamesAFailingColumnByItsIndex) {
     SetColumnClues(*cw, 0, {{1, 1}});
     SetColumnClues(*cw, 1, {{1, 1}});
     SetColumnClues(*cw, 2, {{1, 2}});
-    const SolveResult result = cw->Propagate();
+    const SolveResult result = Propagate(*cw);
     EXPECT_EQ(result, SolveResult::Contradiction(2, false));
     EXPECT_FALSE(result.isRow);
     EXPECT_EQ(result.lineIndex, 2);
@@ -117,7 +118,7 @@ std::unique_ptr<CCrossword> RandomCrossword(std::mt19937& rng) {
 void ExpectSameAsPlainPasses(std::unique_ptr<CCrossword> cw) {
     auto plain = cw->MakeCopy();
     auto reference = cw->MakeCopy();
-    const SolveResult result = cw->Propagate();
+    const SolveResult result = Propagate(*cw);
     ASSERT_EQ(result, PlainPropagate(*plain, SolveLineCells));
     ASSERT_EQ(result, PlainPropagate(*reference, [](std::span<std::uint8_t> cells,
                                                     std::span<const LineRun> runs, bool& changed) {
@@ -137,7 +138,7 @@ TEST(Propagate, SkippingSettledLinesGivesTheResultOfThePlainPasses) {
         SolveResult result;
         {
             auto copy = cw->MakeCopy();
-            result = copy->Propagate();
+            result = Propagate(*copy);
         }
         ++outcomes[int(result.code)];
         ASSERT_NO_FATAL_FAILURE(ExpectSameAsPlainPasses(std::move(cw))) << "crossword " << i;

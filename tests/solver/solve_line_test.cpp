@@ -1,4 +1,5 @@
 #include "crossword_builders.h"
+#include "crossword_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,12 @@ TEST(SolveLine, SettlesARowAndAColumnOfTheGrid) {
     cw->m_rowClues[3][1].count |= CLUE_CROSSED;
     SetColumnClues(*cw, 9, {{5, 1}, {4, 2}});
     bool changed = false;
-    ASSERT_TRUE(cw->SolveLine(true, 3, changed));
+    ASSERT_TRUE(SolveLine(*cw, true, 3, changed));
     EXPECT_TRUE(changed);
     EXPECT_EQ(RowText(*cw, 3), "..111111..");
 
     changed = false;
-    ASSERT_TRUE(cw->SolveLine(false, 9, changed));
+    ASSERT_TRUE(SolveLine(*cw, false, 9, changed));
     EXPECT_TRUE(changed);
     std::string column;
     for (int r = 0; r < 10; ++r)
@@ -29,7 +30,7 @@ TEST(SolveLine, LeavesTheGridAsItWasOnAContradiction) {
     SetRowClues(*cw, 0, {{2, 2}, {3, 1}});
     SetRowCells(*cw, 0, ".1.....x");
     bool changed = false;
-    EXPECT_FALSE(cw->SolveLine(true, 0, changed));
+    EXPECT_FALSE(SolveLine(*cw, true, 0, changed));
     EXPECT_FALSE(changed);
     EXPECT_EQ(RowText(*cw, 0), ".1.....x");
 }
@@ -40,9 +41,9 @@ TEST(SolveLine, ListWithAHoleIsAContradiction) {
     cw->m_rowClues[0][0] = {2, 1};
     cw->m_rowClues[0][1] = {0, 0};
     cw->m_rowClues[0][2] = {2, 1};
-    EXPECT_EQ(cw->CountNumbers(0, false), 2);
+    EXPECT_EQ(CountNumbers(*cw, 0, false), 2);
     bool changed = false;
-    EXPECT_FALSE(cw->SolveLine(true, 0, changed));
+    EXPECT_FALSE(SolveLine(*cw, true, 0, changed));
     EXPECT_EQ(RowText(*cw, 0), "......");
 }
 
@@ -51,10 +52,10 @@ TEST(SolveLine, CountNumbersCountsFilledSlotsOfEitherSide) {
     SetRowClues(*cw, 1, {{1, 1}, {1, 1}});
     cw->m_rowClues[1][0] = {CLUE_CROSSED, 0}; // the mark alone is no number
     SetColumnClues(*cw, 2, {{1, 1}});
-    EXPECT_EQ(cw->CountNumbers(1, false), 2);
-    EXPECT_EQ(cw->CountNumbers(0, false), 0);
-    EXPECT_EQ(cw->CountNumbers(2, true), 1);
-    EXPECT_EQ(MakeBlank(2, 2, 0, 0)->CountNumbers(1, true), 0);
+    EXPECT_EQ(CountNumbers(*cw, 1, false), 2);
+    EXPECT_EQ(CountNumbers(*cw, 0, false), 0);
+    EXPECT_EQ(CountNumbers(*cw, 2, true), 1);
+    EXPECT_EQ(CountNumbers(*MakeBlank(2, 2, 0, 0), 1, true), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reference_search.h"
 
 #include "crossword.h"
+#include "propagate.h"
 #include "solution_search.h"
 
 #include <vector>
@@ -37,7 +38,7 @@ public:
 private:
     std::int64_t SearchBranch(const std::vector<CellPos>& current) {
         ++m_steps;
-        const SolveResult r = m_copy.Propagate();
+        const SolveResult r = Propagate(m_copy);
         if (r.code == SolveResult::SOLVED) {
             if (OfferSolution(m_copy, m_handler) != SolutionAnswer::Next)
                 return STOPPED_IN_DIALOG;
