@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -40,6 +42,8 @@ pid_t Start(const std::vector<std::string>& args, int errFd = -1) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     ::execv(CELVO_CLI, argv.data());
+    const std::string why = std::string("cannot run celvo-cli: ") + std::strerror(errno) + "\n";
+    static_cast<void>(::write(STDERR_FILENO, why.data(), why.size()));
     ::_exit(127);
 }
 
