@@ -11,10 +11,10 @@
 // seeds, sizes and densities as search_corpus_runner).
 
 #include "crossword_builders.h"
-#include "fix_suggestions.h"
-#include "notice_texts_author.h"
-#include "puzzle_rating.h"
+#include "messages/notice_texts_author.h"
 #include "runner_sets.h"
+#include "solver/fix_suggestions.h"
+#include "solver/puzzle_rating.h"
 #include "stop_after.h"
 
 #include <algorithm>
@@ -25,6 +25,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

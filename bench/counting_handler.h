@@ -1,8 +1,10 @@
 #pragma once
 
-#include "search_handler.h"
+#include "solver/search_handler.h"
 
 #include <cstdint>
+
+namespace celvo {
 
 // Answers "Далее" up to the last solution wanted, then "Стоп" (0: no limit); shows nothing,
 // as celvo-cli count does without its output.
@@ -25,3 +27,5 @@ private:
     std::uint64_t m_maxSolutions;
     std::uint64_t m_asked = 0;
 };
+
+} // namespace celvo

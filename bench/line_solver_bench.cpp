@@ -1,11 +1,13 @@
-#include "line_solver.h"
 #include "random_lines.h"
 #include "reference_line_solver.h"
+#include "solver/line_solver.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

@@ -2,9 +2,9 @@
 // picture's (mean CIE76 difference per pixel, "dE"). Median cut in Lab, the other well-known
 // method, runs beside it on the same colours to show what k-means buys.
 
-#include "color_clustering.h"
-#include "lab_color.h"
-#include "picture_import.h"
+#include "picture/color_clustering.h"
+#include "picture/lab_color.h"
+#include "picture/picture_import.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,8 @@
 #include <numeric>
 #include <random>
 #include <unordered_map>
+
+using namespace celvo;
 
 namespace {
 

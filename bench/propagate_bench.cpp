@@ -1,12 +1,14 @@
 #include "crossword_builders.h"
-#include "line_solver.h"
-#include "propagate.h"
 #include "reference_line_solver.h"
+#include "solver/line_solver.h"
+#include "solver/propagate.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <random>
 #include <sstream>
 
+namespace celvo {
+
 const std::vector<SeededSet>& SeededSets() {
     static const std::vector<SeededSet> sets = {
         {"r30x2", 30, 2, 50, 100, 30},  {"r30x4", 30, 4, 50, 30, 34},
@@ -45,3 +47,5 @@ double Median(std::vector<double> values) {
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // What the corpus runners share: their seeded random sets, so that every runner times the same
 // crosswords, and the small helpers of their command lines and tables.
@@ -36,3 +38,5 @@ bool Wanted(const std::vector<std::string>& list, const std::string& name);
 
 // 0 for no values.
 double Median(std::vector<double> values);
+
+} // namespace celvo

@@ -1,5 +1,5 @@
 #include "crossword_builders.h"
-#include "crossword_file.h"
+#include "model/crossword_file.h"
 #include "temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <random>
 #include <unistd.h>
+
+using namespace celvo;
 
 namespace {
 

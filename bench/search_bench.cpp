@@ -5,12 +5,14 @@
 #include "crossword_builders.h"
 #include "reference_search.h"
 #include "search_crosswords.h"
-#include "solution_search.h"
+#include "solver/solution_search.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

@@ -29,10 +29,10 @@
 
 #include "counting_handler.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "crossword_lines.h"
+#include "model/crossword_file.h"
 #include "runner_sets.h"
-#include "solution_search.h"
+#include "solver/crossword_lines.h"
+#include "solver/solution_search.h"
 #include "stop_after.h"
 
 #include <algorithm>
@@ -45,6 +45,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

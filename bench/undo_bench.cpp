@@ -1,10 +1,12 @@
 #include "crossword_builders.h"
-#include "undo_history.h"
+#include "model/undo_history.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

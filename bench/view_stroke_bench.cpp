@@ -1,12 +1,12 @@
-#include "celvo_app.h"
-#include "celvo_doc.h"
-#include "celvo_view.h"
+#include "app/celvo_app.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "main_frame.h"
+#include "doc/celvo_doc.h"
 #include "memory_settings_store.h"
+#include "model/crossword_file.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
+#include "view/celvo_view.h"
+#include "view/main_frame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <optional>
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

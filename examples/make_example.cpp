@@ -4,10 +4,10 @@
 // background colour and then colours 1, 2, ...; every other line is one grid row in the text-grid
 // alphabet ('.' background, '1'..'9' and 'a'..'f' colours).
 
-#include "crossword.h"
-#include "crossword_file.h"
-#include "notice_texts.h"
-#include "text_grid.h"
+#include "messages/notice_texts.h"
+#include "model/crossword.h"
+#include "model/crossword_file.h"
+#include "model/text_grid.h"
 
 #include <array>
 #include <charconv>
@@ -17,6 +17,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

@@ -4,16 +4,18 @@
 // pass the check, describe the picture.
 // The bytes stand for a whole file, so the file length is their count.
 
-#include "bmp_import.h"
-#include "check_clues.h"
-#include "crossword.h"
-#include "crossword_file.h"
+#include "bmp/bmp_import.h"
 #include "fuzz_support.h"
+#include "model/crossword.h"
+#include "model/crossword_file.h"
+#include "solver/check_clues.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);

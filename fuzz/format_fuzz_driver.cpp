@@ -1,12 +1,14 @@
 #include "format_fuzz_driver.h"
 
-#include "crossword_file.h"
+#include "formats/puzzle_formats.h"
 #include "fuzz_support.h"
-#include "puzzle_formats.h"
+#include "model/crossword_file.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -101,3 +103,5 @@ int FuzzPuzzleReader(const IPuzzleFormat& format, const std::uint8_t* data, std:
     }
     return 0;
 }
+
+} // namespace celvo

@@ -1,9 +1,11 @@
 #include "fuzz_support.h"
 
-#include "crossword_lines.h"
+#include "solver/crossword_lines.h"
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace celvo {
 
 void FuzzRequire(bool condition, const char* what) {
     if (condition)
@@ -59,3 +61,5 @@ void RequireMatchesClues(const CCrossword& solution, const char* what) {
     for (int c = 0; c < solution.m_nCols; ++c)
         RequireLineMatches(solution, false, c, what);
 }
+
+} // namespace celvo

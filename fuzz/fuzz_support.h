@@ -1,10 +1,12 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace celvo {
 
 // Shared by the fuzz drivers: a crash-on-failure check and the invariants every crossword the
 // program holds must keep, whatever file it came from.
@@ -24,3 +26,5 @@ class CSilentSink : public ISolverMessageSink {
 public:
     void ShowSolverMessage(const Notice&) override {}
 };
+
+} // namespace celvo

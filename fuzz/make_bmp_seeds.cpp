@@ -6,6 +6,8 @@
 #include "bmp_builders.h"
 #include "seed_folder.h"
 
+using namespace celvo;
+
 namespace {
 
 std::vector<std::uint8_t> Picture(const std::vector<std::string>& rows) {

@@ -5,7 +5,7 @@
 // (several puzzles, a goal without clues, undefined colour letters, option lines, colour names).
 
 #include "crossword_builders.h"
-#include "puzzle_formats.h"
+#include "formats/puzzle_formats.h"
 #include "seed_folder.h"
 
 #include <cstdio>
@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 
@@ -83,10 +85,11 @@ int main(int argc, char** argv) {
                          Bytes("catalogue \"x\"\nwidth 3\nheight 2\nmaxrule 2\nrows\n1a,1b\n\n0\n"
                                "columns\n1a\n0\n1b\ngoal \"a0b000\"\n"));
         } else if (key == "g") {
-            folder.Write("options" + extension,
-                         Bytes("A comment: 1 2\n#c Griddler\n#d\n   0:   white\n1:* Light Blue  sky\n"
-                               "@:X  #000000   black\n: rows\n2@\n\n1\n: columns\n2\n0\n1@\n"
-                               ": end\nafter"));
+            folder.Write(
+                "options" + extension,
+                Bytes("A comment: 1 2\n#c Griddler\n#d\n   0:   white\n1:* Light Blue  sky\n"
+                      "@:X  #000000   black\n: rows\n2@\n\n1\n: columns\n2\n0\n1@\n"
+                      ": end\nafter"));
             folder.Write("triddler" + extension, Bytes("#t\n: a\n1\n"));
         } else if (key == "nin") {
             folder.Write("plain" + extension, Bytes("3 2\n1 1\n\n1\n0\n1\n"));

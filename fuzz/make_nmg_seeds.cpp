@@ -2,14 +2,16 @@
 // between them reach every branch of the reader (blank flag, cells, crosses, crossed-out numbers,
 // depth 0, 2 and 16 colours) and every outcome of the clue check, the propagation and the search.
 
-#include "crossword.h"
-#include "crossword_file.h"
+#include "model/crossword.h"
+#include "model/crossword_file.h"
+#include "model/text_grid.h"
 #include "seed_folder.h"
-#include "text_grid.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

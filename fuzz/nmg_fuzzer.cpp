@@ -5,17 +5,17 @@
 // loads back the same, every grid reported solved matches its clues, and on small grids the
 // search engine does exactly what the plain recursive search does.
 
-#include "check_clues.h"
-#include "crossword.h"
-#include "crossword_file.h"
 #include "fuzz_support.h"
-#include "hint.h"
-#include "line_logic.h"
-#include "propagate.h"
-#include "puzzle_rating.h"
+#include "model/crossword.h"
+#include "model/crossword_file.h"
 #include "reference_search.h"
 #include "search_recorder.h"
-#include "solution_search.h"
+#include "solver/check_clues.h"
+#include "solver/hint.h"
+#include "solver/line_logic.h"
+#include "solver/propagate.h"
+#include "solver/puzzle_rating.h"
+#include "solver/solution_search.h"
 #include "stop_after.h"
 
 #include <algorithm>
@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+using namespace celvo;
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 

@@ -1,7 +1,9 @@
 // Any byte string as a .non file; see format_fuzz_driver.h for what is checked.
 
 #include "format_fuzz_driver.h"
-#include "puzzle_formats.h"
+#include "formats/puzzle_formats.h"
+
+using namespace celvo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     return FuzzPuzzleReader(NonFormat(), data, size);

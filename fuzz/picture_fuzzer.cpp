@@ -7,11 +7,13 @@
 // colour count (2..16); the rest, repeated, are the RGBA samples.
 
 #include "fuzz_support.h"
-#include "picture_import.h"
+#include "picture/picture_import.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <set>
+
+using namespace celvo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 6)

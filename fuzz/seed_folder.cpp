@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iostream>
 
+namespace celvo {
+
 bool CSeedFolder::Open(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: " << (argc > 0 ? argv[0] : "make-seeds") << " FOLDER\n";
@@ -23,3 +25,5 @@ int CSeedFolder::ExitCode() const {
         std::cerr << "cannot write the seeds into " << m_path << '\n';
     return m_failed ? 1 : 0;
 }
+
+} // namespace celvo

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace celvo {
+
 // The folder a seed generator writes into, named as its one command-line argument.
 class CSeedFolder {
 public:
@@ -22,3 +24,5 @@ private:
     std::string m_path;
     bool m_failed = false;
 };
+
+} // namespace celvo

@@ -1,9 +1,11 @@
 // View > Language.
 
-#include "celvo_app.h"
+#include "app/celvo_app.h"
 
-#include "main_frame.h"
-#include "stored_settings.h"
+#include "platform/stored_settings.h"
+#include "view/main_frame.h"
+
+namespace celvo {
 
 LanguageChoice CCelvoApp::LanguageSetting() const {
     return ReadLanguageChoice(m_settings);
@@ -21,3 +23,5 @@ void CCelvoApp::OnSelectLanguage(LanguageChoice choice) {
                            "The window's language changes at the next start."),
             PromptButtons::Ok, PromptIcon::Information);
 }
+
+} // namespace celvo

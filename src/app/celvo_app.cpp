@@ -1,16 +1,18 @@
-#include "celvo_app.h"
+#include "app/celvo_app.h"
 
-#include "about_dlg.h"
-#include "app_strings.h"
-#include "celvo_doc.h"
-#include "celvo_view.h"
-#include "commands.h"
-#include "help.h"
-#include "main_frame.h"
-#include "puzzle_file_texts.h"
-#include "recent_files.h"
-#include "settings_dlg.h"
-#include "ui_text.h"
+#include "app/commands.h"
+#include "app/help.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/settings_dlg.h"
+#include "doc/celvo_doc.h"
+#include "doc/puzzle_file_texts.h"
+#include "platform/recent_files.h"
+#include "platform/ui_text.h"
+#include "res/app_strings.h"
+#include "view/celvo_view.h"
+#include "view/main_frame.h"
+
+namespace celvo {
 
 CCelvoApp::CCelvoApp(IPrompter& prompter, ISettingsStore& settings)
     : AppState(prompter, settings) {}
@@ -116,3 +118,5 @@ void CCelvoApp::OnSelectColor(int k) {
         m_curColor = std::uint8_t(k);
     m_pMainFrame->PressColorButton(m_curColor);
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "app_state.h"
-#include "file_path.h"
-#include "ui_language.h"
+#include "messages/ui_language.h"
+#include "platform/app_state.h"
+#include "platform/file_path.h"
 
 #include <QString>
 
 #include <memory>
+
+namespace celvo {
 
 class CCelvoDoc;
 class CMainFrame;
@@ -59,3 +61,5 @@ private:
     std::unique_ptr<CMainFrame> m_pMainFrame;
     UiLanguage m_runningLanguage = UiLanguage::Russian;
 };
+
+} // namespace celvo

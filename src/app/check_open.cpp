@@ -1,13 +1,15 @@
-#include "check_open.h"
+#include "app/check_open.h"
 
-#include "celvo_app.h"
-#include "celvo_doc.h"
-#include "prompter.h"
-#include "qt_settings_store.h"
+#include "app/celvo_app.h"
+#include "doc/celvo_doc.h"
+#include "platform/prompter.h"
+#include "platform/qt_settings_store.h"
 
 #include <QDialog>
 
 #include <cstdio>
+
+namespace celvo {
 
 namespace {
 
@@ -53,3 +55,5 @@ int RunCheckOpen(const FilePathList& arguments) {
     CCelvoApp celvo(prompter, settings);
     return celvo.InitInstance(arguments) ? 0 : 1;
 }
+
+} // namespace celvo

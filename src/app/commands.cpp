@@ -1,17 +1,19 @@
 // The window's commands. Adding one is a row here and, when no object has it yet, its handler
 // on the object the command belongs to (application, document, frame).
 
-#include "commands.h"
+#include "app/commands.h"
 
-#include "celvo_app.h"
-#include "celvo_doc.h"
-#include "celvo_view.h"
-#include "help.h"
-#include "main_frame.h"
-#include "ui_language.h"
+#include "app/celvo_app.h"
+#include "app/help.h"
+#include "doc/celvo_doc.h"
+#include "messages/ui_language.h"
+#include "view/celvo_view.h"
+#include "view/main_frame.h"
 
 #include <QStatusBar>
 #include <QToolBar>
+
+namespace celvo {
 
 namespace {
 
@@ -273,3 +275,5 @@ constexpr Command COMMANDS[] = {
 std::span<const Command> WindowCommands() {
     return COMMANDS;
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
-#include "help.h"
+#include "app/help.h"
 
-#include "prompter.h"
-#include "ui_text.h"
+#include "platform/prompter.h"
+#include "platform/ui_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+
+namespace celvo {
 
 namespace {
 
@@ -36,3 +38,5 @@ void OpenHelp(IPrompter& prompter) {
     if (!page.isEmpty())
         prompter.OpenUrl(QUrl::fromLocalFile(page).toString());
 }
+
+} // namespace celvo

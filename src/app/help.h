@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace celvo {
+
 class IPrompter;
 
 // The program's help: one HTML page in Russian and its English translation beside it, installed
@@ -16,3 +18,5 @@ QString FindHelpFile(const QString& executableDir, const QString& sourceCopy, bo
 // Opens the help page found beside the running program. A missing page or a browser that
 // cannot be started is not reported: the command then does nothing.
 void OpenHelp(IPrompter& prompter);
+
+} // namespace celvo

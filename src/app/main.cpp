@@ -1,11 +1,11 @@
-#include "celvo_app.h"
-#include "check_open.h"
-#include "main_frame.h"
-#include "program_info.h"
-#include "qt_prompter.h"
-#include "qt_settings_store.h"
-#include "stored_settings.h"
-#include "ui_text.h"
+#include "app/celvo_app.h"
+#include "app/check_open.h"
+#include "cli/program_info.h"
+#include "platform/qt_prompter.h"
+#include "platform/qt_settings_store.h"
+#include "platform/stored_settings.h"
+#include "platform/ui_text.h"
+#include "view/main_frame.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+using namespace celvo;
 
 namespace {
 

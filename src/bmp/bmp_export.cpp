@@ -1,9 +1,11 @@
-#include "bmp_export.h"
+#include "bmp/bmp_export.h"
 
-#include "atomic_file.h"
-#include "bmp_format.h"
+#include "bmp/bmp_format.h"
+#include "model/atomic_file.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -74,3 +76,5 @@ std::vector<std::uint8_t> EncodeBmp(const CCrossword& crossword) {
 bool WriteBmpFile(const CCrossword& crossword, const std::string& path, Notice* error) {
     return WriteFileAtomically(path, EncodeBmp(crossword), error);
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // BMP export: the grid as an uncompressed 16-colour picture that import accepts, one pixel per
 // cell; the clues are not written.
@@ -19,3 +21,5 @@ std::vector<std::uint8_t> EncodeBmp(const CCrossword& crossword);
 // Writes the picture to `path` through the project's safe save; the crossword is not changed.
 // False with the notice in `error` (when given) on any failure.
 bool WriteBmpFile(const CCrossword& crossword, const std::string& path, Notice* error);
+
+} // namespace celvo

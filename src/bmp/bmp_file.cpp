@@ -1,7 +1,9 @@
-#include "bmp_file.h"
+#include "bmp/bmp_file.h"
 
-#include "atomic_file.h"
-#include "bmp_format.h"
+#include "bmp/bmp_format.h"
+#include "model/atomic_file.h"
+
+namespace celvo {
 
 bool ReadFileHead(const std::string& path, std::size_t maxBytes, FileHead& head, Notice& error) {
     return ReadFilePrefix(path, maxBytes, head.bytes, &error, &head.length);
@@ -17,3 +19,5 @@ BmpLoad LoadBmpFile(const std::string& path) {
         return {BmpLoadStatus::Refused, decoded.refusal, std::nullopt};
     return {BmpLoadStatus::Loaded, {}, std::move(decoded.picture)};
 }
+
+} // namespace celvo

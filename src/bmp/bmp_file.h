@@ -1,10 +1,12 @@
 #pragma once
 
-#include "bmp_import.h"
+#include "bmp/bmp_import.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // Reading a picture file for import, with file-system errors kept apart from refused pictures.
 
@@ -33,3 +35,5 @@ struct BmpLoad {
 
 // Reads and decodes the picture at `path`.
 BmpLoad LoadBmpFile(const std::string& path);
+
+} // namespace celvo

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace celvo {
+
 // The one BMP layout the editor reads and writes: a BITMAPFILEHEADER (14 bytes), a
 // BITMAPINFOHEADER (40 bytes), 16 RGBQUAD palette entries (blue, green, red, reserved) and the
 // pixel rows at 4 bits per pixel, bottom row first, every row padded to a multiple of 4 bytes. All
@@ -46,3 +48,5 @@ std::uint16_t ReadLe16(const std::uint8_t* p);
 std::uint32_t ReadLe32(const std::uint8_t* p);
 void AppendLe16(std::vector<std::uint8_t>& out, std::uint16_t value);
 void AppendLe32(std::vector<std::uint8_t>& out, std::uint32_t value);
+
+} // namespace celvo

@@ -1,6 +1,8 @@
-#include "bmp_import.h"
+#include "bmp/bmp_import.h"
 
-#include "bmp_format.h"
+#include "bmp/bmp_format.h"
+
+namespace celvo {
 
 namespace {
 
@@ -122,3 +124,5 @@ std::unique_ptr<CCrossword> BuildImportedCrossword(const BmpPicture& picture,
     crossword->CalcClues();
     return crossword;
 }
+
+} // namespace celvo

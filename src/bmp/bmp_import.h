@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cell_grid.h"
-#include "crossword.h"
-#include "crossword_types.h"
+#include "model/cell_grid.h"
+#include "model/crossword.h"
+#include "model/crossword_types.h"
 
 #include <array>
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <optional>
 #include <span>
 #include <string>
+
+namespace celvo {
 
 // BMP import: an uncompressed 16-colour picture becomes a crossword, one cell per pixel.
 //
@@ -57,3 +59,5 @@ BmpFallbackPalette BuiltInDefaultPalette();
 // `fallback` (count and all 16 colours, background included) and so gets no clues.
 std::unique_ptr<CCrossword> BuildImportedCrossword(const BmpPicture& picture,
                                                    const BmpFallbackPalette& fallback);
+
+} // namespace celvo

@@ -1,6 +1,8 @@
-#include "cli_args.h"
+#include "cli/cli_args.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 bool CCliParsed::Has(std::string_view option) const {
     return std::any_of(m_options.begin(), m_options.end(),
@@ -84,3 +86,5 @@ std::string FormatSyntax(const CliSyntax& syntax) {
     }
     return text;
 }
+
+} // namespace celvo

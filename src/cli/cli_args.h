@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace celvo {
+
 using CliArgs = std::vector<std::string>;
 
 // One option of a command: a flag ("--grid") or, with a value name, an option that takes the
@@ -44,3 +46,5 @@ std::optional<CCliParsed> ParseCliArgs(const CliArgs& args, const CliSyntax& syn
 
 // "FILE [-o OUT] [--grid]": the syntax as the usage shows it.
 std::string FormatSyntax(const CliSyntax& syntax);
+
+} // namespace celvo

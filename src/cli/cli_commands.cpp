@@ -1,10 +1,12 @@
-#include "cli_commands.h"
+#include "cli/cli_commands.h"
 
-#include "cli_help.h"
-#include "program_info.h"
+#include "cli/cli_help.h"
+#include "cli/program_info.h"
 
 #include <algorithm>
 #include <ostream>
+
+namespace celvo {
 
 const std::vector<CliCommand>& CliCommands() {
     static constexpr std::string_view BLANK_HELP =
@@ -161,3 +163,5 @@ int RunCli(const CliArgs& args, CliStreams io) {
     const int code = parsed ? command->run(*parsed, io) : UsageFault(io, error);
     return code == USAGE_ERROR ? PointToHelp(command->name, io.err) : code;
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "cli_args.h"
-#include "ui_language.h"
+#include "cli/cli_args.h"
+#include "messages/ui_language.h"
 
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace celvo {
 
 // Exit code of a usage error (one line says what is wrong, the next where the help is).
 constexpr int USAGE_ERROR = 2;
@@ -70,3 +72,5 @@ int RunCli(const CliArgs& args, CliStreams io);
 // "celvo-cli: COMMAND: what" on `err`; returns USAGE_ERROR, after which RunCli says where the
 // help is.
 int UsageFault(CliStreams io, const std::string& what);
+
+} // namespace celvo

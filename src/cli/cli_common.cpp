@@ -1,17 +1,19 @@
-#include "cli_common.h"
+#include "cli/cli_common.h"
 
-#include "check_clues.h"
-#include "format_texts.h"
-#include "journal_rollback.h"
-#include "notice_texts.h"
-#include "notice_texts_cli.h"
-#include "puzzle_formats.h"
-#include "sheet_solution.h"
-#include "text_grid.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
+#include "messages/notice_texts.h"
+#include "messages/notice_texts_cli.h"
+#include "model/journal_rollback.h"
+#include "model/text_grid.h"
+#include "sheet/sheet_solution.h"
+#include "solver/check_clues.h"
 
 #include <algorithm>
 #include <charconv>
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -121,3 +123,5 @@ std::optional<std::uint64_t> ParsePositive(const std::string& text) {
         return std::nullopt;
     return value;
 }
+
+} // namespace celvo

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "cli_commands.h"
-#include "crossword.h"
-#include "crossword_file.h"
-#include "puzzle_format.h"
+#include "cli/cli_commands.h"
+#include "formats/puzzle_format.h"
+#include "model/crossword.h"
+#include "model/crossword_file.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace celvo {
 
 // Before a file is read: a save of it that was killed part-way is undone (its old content put
 // back), and said in one line on `err`.
@@ -65,3 +67,5 @@ int BadValue(CliStreams io, std::string_view option, const std::string& wanted,
 
 // A whole number from 1 up, written in decimal digits only; nothing for anything else.
 std::optional<std::uint64_t> ParsePositive(const std::string& text);
+
+} // namespace celvo

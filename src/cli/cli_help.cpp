@@ -1,8 +1,10 @@
-#include "cli_help.h"
+#include "cli/cli_help.h"
 
-#include "program_info.h"
+#include "cli/program_info.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 const std::vector<std::string_view>& CliConventions() {
     static const std::vector<std::string_view> rules{
@@ -45,3 +47,5 @@ std::string CommandHelp(const CliCommand& command) {
     return Wrapped(FormatSyntax(command.syntax), lead.size(), lead) + "\n" +
            Wrapped(command.summary, 0) + "\nOptions:\n" + OptionLines(options);
 }
+
+} // namespace celvo

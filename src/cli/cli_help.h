@@ -1,8 +1,10 @@
 #pragma once
 
-#include "cli_commands.h"
+#include "cli/cli_commands.h"
 
 #include <string>
+
+namespace celvo {
 
 // The help texts of celvo-cli, made from the command table, so they never miss a command or an
 // option.
@@ -16,3 +18,5 @@ std::string CommandHelp(const CliCommand& command);
 // The general rules every command follows (arguments, "-" for standard input and output),
 // one paragraph a line, for the help and the man page.
 const std::vector<std::string_view>& CliConventions();
+
+} // namespace celvo

@@ -1,4 +1,6 @@
-#include "cli_common.h"
+#include "cli/cli_common.h"
+
+namespace celvo {
 
 int RunCalc(const CCliParsed& args, CliStreams io) {
     const auto crossword = LoadPictureOrReport(args.Operand(0), io);
@@ -7,3 +9,5 @@ int RunCalc(const CCliParsed& args, CliStreams io) {
     crossword->CalcClues();
     return SaveOrReport(*crossword, args.Operand(1), io) ? 0 : 1;
 }
+
+} // namespace celvo

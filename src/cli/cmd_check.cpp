@@ -1,6 +1,8 @@
-#include "cli_common.h"
+#include "cli/cli_common.h"
 
 #include <ostream>
+
+namespace celvo {
 
 int RunCheck(const CCliParsed& args, CliStreams io) {
     const auto crossword = LoadCheckedOrReport(args.Operand(0), io);
@@ -9,3 +11,5 @@ int RunCheck(const CCliParsed& args, CliStreams io) {
     io.out << "OK\n";
     return 0;
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
-#include "check_clues.h"
-#include "cli_common.h"
-#include "format_texts.h"
-#include "notice_texts.h"
-#include "puzzle_formats.h"
+#include "cli/cli_common.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
+#include "messages/notice_texts.h"
+#include "solver/check_clues.h"
 
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -76,3 +78,5 @@ int RunConvert(const CCliParsed& args, CliStreams io) {
         io.err << WrittenWithoutText(FileNameOf(out), saved.dropped, io.language) << '\n';
     return 0;
 }
+
+} // namespace celvo

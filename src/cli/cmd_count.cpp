@@ -1,9 +1,11 @@
-#include "cli_common.h"
-#include "notice_texts.h"
-#include "solution_search.h"
+#include "cli/cli_common.h"
+#include "messages/notice_texts.h"
+#include "solver/solution_search.h"
 
 #include <optional>
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -72,3 +74,5 @@ int RunCount(const CCliParsed& args, CliStreams io) {
     // A failed clue check fails the command, as it does for check and solve.
     return result.outcome == SearchOutcome::ClueFault ? 1 : 0;
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
-#include "bmp_export.h"
-#include "cli_common.h"
-#include "notice_texts.h"
+#include "bmp/bmp_export.h"
+#include "cli/cli_common.h"
+#include "messages/notice_texts.h"
 
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -23,3 +25,5 @@ int ExportBmp(const std::string& in, const std::string& out, CliStreams io) {
 int RunExportBmp(const CCliParsed& args, CliStreams io) {
     return ExportBmp(args.Operand(0), args.Operand(1), io);
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
-#include "cli_common.h"
-#include "hint.h"
-#include "notice_texts.h"
+#include "cli/cli_common.h"
+#include "messages/notice_texts.h"
+#include "solver/hint.h"
 
 #include <ostream>
+
+namespace celvo {
 
 // The hint the window gives, from the cells as stored (or with --blank from none): the line, how
 // many cells it settles and the grid with them; or the contradiction (exit 1); or, when no line
@@ -28,3 +30,5 @@ int RunHint(const CCliParsed& args, CliStreams io) {
     PrintGrid(*crossword, io.out);
     return 0;
 }
+
+} // namespace celvo

@@ -1,9 +1,11 @@
-#include "bmp_file.h"
-#include "cli_common.h"
-#include "crossword_file.h"
-#include "notice_texts.h"
+#include "bmp/bmp_file.h"
+#include "cli/cli_common.h"
+#include "messages/notice_texts.h"
+#include "model/crossword_file.h"
 
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -30,3 +32,5 @@ int ImportBmp(const std::string& in, const std::string& out, CliStreams io) {
 int RunImportBmp(const CCliParsed& args, CliStreams io) {
     return ImportBmp(args.Operand(0), args.Operand(1), io);
 }
+
+} // namespace celvo

@@ -1,13 +1,15 @@
-#include "bmp_file.h"
-#include "check_clues.h"
-#include "cli_common.h"
-#include "notice_texts.h"
-#include "picture_decoder.h"
-#include "picture_import.h"
+#include "bmp/bmp_file.h"
+#include "cli/cli_common.h"
+#include "cli/picture_decoder.h"
+#include "messages/notice_texts.h"
+#include "picture/picture_import.h"
+#include "solver/check_clues.h"
 
 #include <charconv>
 #include <optional>
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -86,3 +88,5 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     CheckClues(*crossword, sink);
     return SaveOrReport(*crossword, args.Operand(1), io) ? 0 : 1;
 }
+
+} // namespace celvo

@@ -1,6 +1,8 @@
-#include "cli_common.h"
+#include "cli/cli_common.h"
 
 #include <ostream>
+
+namespace celvo {
 
 int RunInfo(const CCliParsed& args, CliStreams io) {
     const auto crossword = LoadPictureOrReport(args.Operand(0), io);
@@ -12,3 +14,5 @@ int RunInfo(const CCliParsed& args, CliStreams io) {
            << '\n';
     return 0;
 }
+
+} // namespace celvo

@@ -1,9 +1,11 @@
-#include "cli_common.h"
-#include "notice_texts.h"
-#include "notice_texts_author.h"
-#include "puzzle_rating.h"
+#include "cli/cli_common.h"
+#include "messages/notice_texts.h"
+#include "messages/notice_texts_author.h"
+#include "solver/puzzle_rating.h"
 
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -41,3 +43,5 @@ int RunRate(const CCliParsed& args, CliStreams io) {
         io.out << RatingText(rating, io.language) << '\n';
     return 0;
 }
+
+} // namespace celvo

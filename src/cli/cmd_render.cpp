@@ -1,14 +1,16 @@
-#include "atomic_file.h"
-#include "cli_common.h"
-#include "crossword_layout.h"
-#include "crossword_painter.h"
-#include "notice_texts.h"
-#include "png_writer.h"
-#include "rgb_image.h"
-#include "scaled_pixel_sink.h"
+#include "cli/cli_common.h"
+#include "cli/png_writer.h"
+#include "messages/notice_texts.h"
+#include "model/atomic_file.h"
+#include "model/crossword_layout.h"
+#include "model/crossword_painter.h"
+#include "model/rgb_image.h"
+#include "model/scaled_pixel_sink.h"
 
 #include <cstdint>
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -63,3 +65,5 @@ int RunRender(const CCliParsed& args, CliStreams io) {
     }
     return 0;
 }
+
+} // namespace celvo

@@ -1,14 +1,16 @@
-#include "atomic_file.h"
-#include "cli_common.h"
-#include "format_texts.h"
-#include "notice_texts.h"
-#include "sheet_layout.h"
-#include "sheet_solution.h"
-#include "svg_sheet.h"
+#include "cli/cli_common.h"
+#include "messages/format_texts.h"
+#include "messages/notice_texts.h"
+#include "model/atomic_file.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_solution.h"
+#include "sheet/svg_sheet.h"
 
 #include <algorithm>
 #include <optional>
 #include <ostream>
+
+namespace celvo {
 
 bool IsSheetPath(const std::string& path) {
     if (path.size() < 4)
@@ -49,3 +51,5 @@ int RunRenderSheet(const CCliParsed& args, CliStreams io) {
     }
     return 0;
 }
+
+} // namespace celvo

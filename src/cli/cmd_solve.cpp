@@ -1,9 +1,11 @@
-#include "cli_common.h"
-#include "line_logic.h"
-#include "notice_texts.h"
-#include "propagate.h"
+#include "cli/cli_common.h"
+#include "messages/notice_texts.h"
+#include "solver/line_logic.h"
+#include "solver/propagate.h"
 
 #include <ostream>
+
+namespace celvo {
 
 // Checks the clues as opening the file does, then propagates from the cells as stored (or with
 // --blank from none): by the
@@ -22,3 +24,5 @@ int RunSolve(const CCliParsed& args, CliStreams io) {
         return 1;
     return 0;
 }
+
+} // namespace celvo

@@ -1,9 +1,11 @@
-#include "cli_common.h"
-#include "fix_suggestions.h"
-#include "notice_texts.h"
-#include "notice_texts_author.h"
+#include "cli/cli_common.h"
+#include "messages/notice_texts.h"
+#include "messages/notice_texts_author.h"
+#include "solver/fix_suggestions.h"
 
 #include <ostream>
+
+namespace celvo {
 
 namespace {
 
@@ -48,3 +50,5 @@ int RunSuggest(const CCliParsed& args, CliStreams io) {
         io.out << change.row + 1 << ' ' << change.column + 1 << ' ' << int(change.colour) << '\n';
     return 0;
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
-#include "picture_decoder.h"
+#include "cli/picture_decoder.h"
 
-#include "picture_import.h"
+#include "picture/picture_import.h"
 
 #include <climits>
 #include <cstring>
 #include <stb_image.h>
+
+namespace celvo {
 
 bool DecodePicture(const std::vector<std::uint8_t>& bytes, RgbaPicture& picture,
                    NoticeKind& refusal) {
@@ -34,3 +36,5 @@ bool DecodePicture(const std::vector<std::uint8_t>& bytes, RgbaPicture& picture,
     stbi_image_free(samples);
     return true;
 }
+
+} // namespace celvo

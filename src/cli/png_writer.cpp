@@ -1,8 +1,10 @@
-#include "png_writer.h"
+#include "cli/png_writer.h"
 
 #include <zlib.h>
 
 #include <string_view>
+
+namespace celvo {
 
 namespace {
 
@@ -56,3 +58,5 @@ std::vector<std::uint8_t> EncodePng(const RgbImage& image) {
     PutChunk(png, "IEND", {});
     return png;
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
-#include "program_info.h"
+#include "cli/program_info.h"
 
 #include "celvo_version.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 std::string VersionText(std::string_view program) {
     return std::string(program) + " (Celvo) " + CELVO_VERSION +
@@ -85,3 +87,5 @@ bool IsHelpOption(std::string_view argument) {
 bool IsVersionOption(std::string_view argument) {
     return argument == "--version";
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "cli_args.h"
+#include "cli/cli_args.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace celvo {
 
 // What both programs say of themselves, without a display or a file: their version, and the
 // window's command line (its options make `celvo --help` and the celvo(1) man page).
@@ -31,3 +33,5 @@ std::string OptionLines(const std::vector<CliOption>& options);
 // Whether `argument` asks for the help or the version.
 bool IsHelpOption(std::string_view argument);
 bool IsVersionOption(std::string_view argument);
+
+} // namespace celvo

@@ -1,20 +1,22 @@
 // The author's commands of the Edit menu: complete line logic (Shift+F5), the hint (Ctrl+H),
 // the check of the crossword (F6) with its differences, and the fixes of an ambiguous picture.
 
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
 
-#include "background_job.h"
-#include "cell_marks.h"
-#include "check_result_dlg.h"
-#include "fix_list_dlg.h"
-#include "hint.h"
-#include "line_logic.h"
-#include "message_box_sink.h"
-#include "notice_texts.h"
-#include "notice_texts_author.h"
-#include "prompter.h"
-#include "puzzle_rating.h"
-#include "ui_text.h"
+#include "commands/background_job.h"
+#include "dialogs/check_result_dlg.h"
+#include "dialogs/fix_list_dlg.h"
+#include "doc/cell_marks.h"
+#include "doc/message_box_sink.h"
+#include "messages/notice_texts.h"
+#include "messages/notice_texts_author.h"
+#include "platform/prompter.h"
+#include "platform/ui_text.h"
+#include "solver/hint.h"
+#include "solver/line_logic.h"
+#include "solver/puzzle_rating.h"
+
+namespace celvo {
 
 namespace {
 
@@ -136,3 +138,5 @@ void CCelvoDoc::OnSuggestFixes() {
     // The cell and the clues it gives are one step, also when the check offered the fix.
     EndStep(UiText("исправление"));
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
-#include "background_job.h"
+#include "commands/background_job.h"
 
-#include "search_hand_over.h"
-#include "search_progress_dlg.h"
-#include "search_runner.h"
+#include "commands/search_hand_over.h"
+#include "commands/search_runner.h"
+#include "dialogs/search_progress_dlg.h"
 
 #include <chrono>
 #include <future>
 #include <thread>
+
+namespace celvo {
 
 namespace {
 
@@ -66,3 +68,5 @@ void CBackgroundJob::Cancel() {
     m_pStop->Stop();
     m_endProgress();
 }
+
+} // namespace celvo

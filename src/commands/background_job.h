@@ -1,10 +1,12 @@
 #pragma once
 
-#include "stop_signal.h"
+#include "solver/stop_signal.h"
 
 #include <functional>
 
 class QWidget;
+
+namespace celvo {
 
 // Runs a long piece of the author's check (a rating, the fix suggestions) on a worker thread at
 // lower priority, while the window's thread sits in the progress dialog of the all-solutions
@@ -34,3 +36,5 @@ private:
     std::function<void()> m_endProgress;
     bool m_running = false;
 };
+
+} // namespace celvo

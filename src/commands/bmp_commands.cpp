@@ -1,14 +1,16 @@
 // File > Import and File > Export: a 16-colour BMP picture to a crossword and back.
 
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
 
-#include "app_strings.h"
-#include "bmp_export.h"
-#include "bmp_file.h"
-#include "stored_settings.h"
-#include "ui_text.h"
-#include "user_palette.h"
-#include "window_messages.h"
+#include "bmp/bmp_export.h"
+#include "bmp/bmp_file.h"
+#include "commands/user_palette.h"
+#include "messages/window_messages.h"
+#include "platform/stored_settings.h"
+#include "platform/ui_text.h"
+#include "res/app_strings.h"
+
+namespace celvo {
 
 namespace {
 
@@ -78,3 +80,5 @@ void CCelvoDoc::OnExportBmp() {
     }
     PlaceCaret();
 }
+
+} // namespace celvo

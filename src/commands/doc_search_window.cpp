@@ -1,14 +1,16 @@
-#include "doc_search_window.h"
+#include "commands/doc_search_window.h"
 
-#include "celvo_doc.h"
-#include "doc_frame.h"
-#include "message_box_sink.h"
-#include "prompter.h"
-#include "solution_dlg.h"
+#include "dialogs/solution_dlg.h"
+#include "doc/celvo_doc.h"
+#include "doc/doc_frame.h"
+#include "doc/message_box_sink.h"
+#include "platform/prompter.h"
 
 #include <QScreen>
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -84,3 +86,5 @@ void CDocSearchWindow::EndProgress() {
     m_bProgressEnded = true;
     m_progress.EndProgress();
 }
+
+} // namespace celvo

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "search_progress_dlg.h"
-#include "search_runner.h"
+#include "commands/search_runner.h"
+#include "dialogs/search_progress_dlg.h"
+
+namespace celvo {
 
 class CCelvoDoc;
 class IDocFrame;
@@ -37,3 +39,5 @@ private:
     CSearchProgressDlg m_progress;
     bool m_bProgressEnded = false;
 };
+
+} // namespace celvo

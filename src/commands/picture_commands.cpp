@@ -1,14 +1,14 @@
 // File > "Импорт изображения...": any picture Qt reads becomes a crossword with its clues.
 
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
 
-#include "app_strings.h"
-#include "bmp_file.h"
-#include "check_clues.h"
-#include "message_box_sink.h"
-#include "picture_import_dlg.h"
-#include "user_palette.h"
-#include "window_messages.h"
+#include "bmp/bmp_file.h"
+#include "commands/user_palette.h"
+#include "dialogs/picture_import_dlg.h"
+#include "doc/message_box_sink.h"
+#include "messages/window_messages.h"
+#include "res/app_strings.h"
+#include "solver/check_clues.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -16,6 +16,8 @@
 #include <QImageReader>
 
 #include <cstring>
+
+namespace celvo {
 
 namespace {
 
@@ -115,3 +117,5 @@ void CCelvoDoc::OnImportImage() {
     if (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink))
         OnStartEditing();
 }
+
+} // namespace celvo

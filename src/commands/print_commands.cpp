@@ -1,17 +1,19 @@
 // File > "Печать..." and "Экспорт в PDF...": the crossword as a printable sheet.
 
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
 
-#include "app_strings.h"
-#include "format_texts.h"
-#include "sheet_layout.h"
-#include "sheet_painter.h"
-#include "sheet_solution.h"
-#include "window_messages.h"
+#include "commands/sheet_painter.h"
+#include "messages/format_texts.h"
+#include "messages/window_messages.h"
+#include "res/app_strings.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_solution.h"
 
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+
+namespace celvo {
 
 namespace {
 
@@ -88,3 +90,5 @@ void CCelvoDoc::OnExportPdf() {
         m_app.m_prompter.ShowMessage(error, PromptButtons::Ok, PromptIcon::Exclamation);
     PlaceCaret();
 }
+
+} // namespace celvo

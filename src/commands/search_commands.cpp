@@ -1,10 +1,12 @@
 // Edit > Find all solutions (Ctrl+F5).
 
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
 
-#include "background_job.h"
-#include "doc_search_window.h"
-#include "search_runner.h"
+#include "commands/background_job.h"
+#include "commands/doc_search_window.h"
+#include "commands/search_runner.h"
+
+namespace celvo {
 
 void CCelvoDoc::OnFindAllSolutions() {
     if (!m_pCrossword || m_bEditMode || !m_frame || IsSearching())
@@ -27,3 +29,5 @@ void CCelvoDoc::CancelSearch() {
     if (m_pJob)
         m_pJob->Cancel();
 }
+
+} // namespace celvo

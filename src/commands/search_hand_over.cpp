@@ -1,4 +1,4 @@
-#include "search_hand_over.h"
+#include "commands/search_hand_over.h"
 
 #include <QEventLoop>
 #include <QSocketNotifier>
@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+
+namespace celvo {
 
 CSearchHandOver::CSearchHandOver() {
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -103,3 +105,5 @@ void CSearchHandOver::RunTasks() {
     if (finished && m_onFinished)
         m_onFinished();
 }
+
+} // namespace celvo

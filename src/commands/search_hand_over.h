@@ -7,6 +7,8 @@
 
 class QSocketNotifier;
 
+namespace celvo {
+
 // The meeting point of a search's worker thread and the window's thread. The worker hands over
 // one task at a time (show a solution, ask about it, show a message) and waits while the window's
 // thread runs it; widgets are therefore only ever touched on the window's thread, and what a task
@@ -57,3 +59,5 @@ private:
     bool m_bInRunTasks = false;         // window thread only
     std::function<void()> m_onFinished; // window thread only: ends WaitForWorker's loop
 };
+
+} // namespace celvo

@@ -1,7 +1,7 @@
-#include "search_runner.h"
+#include "commands/search_runner.h"
 
-#include "search_hand_over.h"
-#include "solution_search.h"
+#include "commands/search_hand_over.h"
+#include "solver/solution_search.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <thread>
+
+namespace celvo {
 
 namespace {
 
@@ -105,3 +107,5 @@ void CSearchRunner::Stop() {
     m_pHandOver->Abandon();
     m_pSearch->RequestStop();
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "search_handler.h"
+#include "solver/search_handler.h"
 
 #include <functional>
+
+namespace celvo {
 
 class CCrossword;
 class CSearchHandOver;
@@ -58,3 +60,5 @@ private:
 // Lowers the calling thread's scheduling priority a little, so a search leaves the window and
 // the rest of the desktop responsive. Does nothing where that is not permitted.
 void LowerCurrentThreadPriority();
+
+} // namespace celvo

@@ -1,10 +1,10 @@
-#include "sheet_painter.h"
+#include "commands/sheet_painter.h"
 
-#include "atomic_file.h"
-#include "file_path.h"
-#include "format_texts.h"
-#include "qt_colors.h"
-#include "window_messages.h"
+#include "messages/format_texts.h"
+#include "messages/window_messages.h"
+#include "model/atomic_file.h"
+#include "platform/file_path.h"
+#include "platform/qt_colors.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -13,6 +13,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+
+namespace celvo {
 
 namespace {
 
@@ -95,3 +97,5 @@ bool WriteSheetPdf(const CFilePath& path, const CCrossword& crossword, const Puz
     }
     return true;
 }
+
+} // namespace celvo

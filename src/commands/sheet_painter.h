@@ -1,11 +1,14 @@
 #pragma once
 
-#include "sheet_layout.h"
+#include "sheet/sheet_layout.h"
 
 class QPainter;
 class QPagedPaintDevice;
-class CFilePath;
 class QString;
+
+namespace celvo {
+
+class CFilePath;
 
 // The printable sheet through Qt: the same shapes the SVG writer writes, drawn on a printer or a
 // PDF file, so paper and SVG never differ.
@@ -24,3 +27,5 @@ bool PaintSheet(QPagedPaintDevice& device, const CCrossword& crossword, const Pu
 // save that keeps the old file on failure. False with the message to show in `error`.
 bool WriteSheetPdf(const CFilePath& path, const CCrossword& crossword, const PuzzleInfo& info,
                    const CellGrid<std::uint8_t>* solution, QString& error);
+
+} // namespace celvo

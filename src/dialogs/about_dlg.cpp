@@ -1,8 +1,8 @@
-#include "about_dlg.h"
+#include "dialogs/about_dlg.h"
 
-#include "dialog_buttons.h"
-#include "hyperlink_label.h"
-#include "project_links.h"
+#include "dialogs/project_links.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/hyperlink_label.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace celvo {
 
 CAboutBox::CAboutBox(IPrompter& prompter, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("О программе"));
@@ -59,3 +61,5 @@ CAboutBox::CAboutBox(IPrompter& prompter, QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
 }
+
+} // namespace celvo

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace celvo {
+
 class CLinkLabel;
 class IPrompter;
 
@@ -21,3 +23,5 @@ private:
     CLinkLabel* m_homePage;
     CLinkLabel* m_email;
 };
+
+} // namespace celvo

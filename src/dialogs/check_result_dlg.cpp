@@ -1,11 +1,13 @@
-#include "check_result_dlg.h"
+#include "dialogs/check_result_dlg.h"
 
-#include "dialog_buttons.h"
+#include "widgets/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace celvo {
 
 CCheckResultDlg::CCheckResultDlg(const QString& text, bool offerDifferences, bool offerFixes,
                                  QWidget* parent)
@@ -39,3 +41,5 @@ CCheckResultDlg::CCheckResultDlg(const QString& text, bool offerDifferences, boo
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_ok->setFocus();
 }
+
+} // namespace celvo

@@ -4,6 +4,8 @@
 
 class QPushButton;
 
+namespace celvo {
+
 // What the author's check found, in plain Russian, with what can be done next: "Показать
 // различия" (two solutions or more), "Предложить исправления" (the same, in the editor) and OK
 // (the default button; also Esc and the close box).
@@ -26,3 +28,5 @@ private:
     QPushButton* m_fixes = nullptr;
     QPushButton* m_ok = nullptr;
 };
+
+} // namespace celvo

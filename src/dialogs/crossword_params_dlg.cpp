@@ -1,10 +1,10 @@
-#include "crossword_params_dlg.h"
+#include "dialogs/crossword_params_dlg.h"
 
-#include "crossword.h"
-#include "dialog_buttons.h"
-#include "number_field.h"
-#include "stored_settings.h"
-#include "window_messages.h"
+#include "messages/window_messages.h"
+#include "model/crossword.h"
+#include "platform/stored_settings.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/number_field.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace celvo {
 
 namespace {
 
@@ -123,3 +125,5 @@ void CCrosswordParamsDlg::OnSaveDefault() {
     const DefaultSize size{m_nCols, m_nRows, m_nLeftDepth, m_nTopDepth};
     WriteDefaultSize(m_app.m_settings, size);
 }
+
+} // namespace celvo

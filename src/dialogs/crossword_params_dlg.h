@@ -1,14 +1,17 @@
 #pragma once
 
-#include "app_state.h"
+#include "platform/app_state.h"
 
 #include <QDialog>
 
 #include <cstdint>
 
+class QPushButton;
+
+namespace celvo {
+
 class CCrossword;
 class NumberField;
-class QPushButton;
 
 // "Создание кроссворда": columns and rows (1..255) and the clue slots per row and per column
 // (0..255, both zero or both not). After Accepted the four fields hold the values; they are in
@@ -53,3 +56,5 @@ private:
 };
 
 // Its message for exactly one depth of zero is DEPTH_RULE_MESSAGE (window_messages.h).
+
+} // namespace celvo

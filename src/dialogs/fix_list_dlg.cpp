@@ -1,12 +1,14 @@
-#include "fix_list_dlg.h"
+#include "dialogs/fix_list_dlg.h"
 
-#include "ui_text.h"
+#include "platform/ui_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace celvo {
 
 CFixListDlg::CFixListDlg(const QString& summary, const std::vector<FixChange>& changes,
                          QWidget* parent)
@@ -51,3 +53,5 @@ QString CFixListDlg::ChangeText(const FixChange& change) {
         .arg(change.column + 1)
         .arg(value);
 }
+
+} // namespace celvo

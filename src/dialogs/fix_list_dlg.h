@@ -1,11 +1,13 @@
 #pragma once
 
-#include "fix_suggestions.h"
+#include "solver/fix_suggestions.h"
 
 #include <QDialog>
 
 class QListWidget;
 class QPushButton;
+
+namespace celvo {
 
 // The single-cell changes that make the solution unique (or, failing that, leave the fewest
 // differences), one a line: "Применить" (the default button) or a double click applies the
@@ -32,3 +34,5 @@ private:
     QPushButton* m_apply;
     QPushButton* m_close;
 };
+
+} // namespace celvo

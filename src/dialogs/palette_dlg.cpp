@@ -1,9 +1,9 @@
-#include "palette_dlg.h"
+#include "dialogs/palette_dlg.h"
 
-#include "color_swatch.h"
-#include "dialog_buttons.h"
-#include "number_field.h"
-#include "stored_settings.h"
+#include "palette/color_swatch.h"
+#include "platform/stored_settings.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/number_field.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -147,3 +149,5 @@ void CPaletteDlg::accept() {
     m_count = std::uint8_t(*count);
     QDialog::accept();
 }
+
+} // namespace celvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_state.h"
+#include "platform/app_state.h"
 
 #include <QDialog>
 #include <QImage>
@@ -8,8 +8,11 @@
 #include <array>
 #include <cstdint>
 
-class NumberField;
 class QPushButton;
+
+namespace celvo {
+
+class NumberField;
 
 // "Настройка палитры" of a crossword or of a new one: the colour count (2..16) with its up-down
 // control, one swatch button per colour (a colour dialog each), "Сохранить" for the default
@@ -55,3 +58,5 @@ private:
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
 };
+
+} // namespace celvo

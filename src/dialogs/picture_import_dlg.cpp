@@ -1,7 +1,7 @@
-#include "picture_import_dlg.h"
+#include "dialogs/picture_import_dlg.h"
 
-#include "dialog_buttons.h"
-#include "qt_colors.h"
+#include "platform/qt_colors.h"
+#include "widgets/dialog_buttons.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+
+namespace celvo {
 
 namespace {
 
@@ -146,3 +148,5 @@ void CPictureImportDlg::UpdatePreview() {
                            .arg(m_result.nRows)
                            .arg(std::max<int>(m_result.nColors, 2)));
 }
+
+} // namespace celvo

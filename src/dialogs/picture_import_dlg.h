@@ -1,12 +1,14 @@
 #pragma once
 
-#include "picture_import.h"
+#include "picture/picture_import.h"
 
 #include <QDialog>
 
 class QLabel;
 class QSpinBox;
 class QTimer;
+
+namespace celvo {
 
 // File > "Импорт изображения...": the size and the colour count of the crossword a picture
 // becomes, with the result shown as it will be. Width and height keep the picture's aspect
@@ -40,3 +42,5 @@ private:
     BmpPicture m_result;
     bool m_stale = true;
 };
+
+} // namespace celvo

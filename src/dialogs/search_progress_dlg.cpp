@@ -1,6 +1,6 @@
-#include "search_progress_dlg.h"
+#include "dialogs/search_progress_dlg.h"
 
-#include "ui_text.h"
+#include "platform/ui_text.h"
 
 #include <QEventLoop>
 #include <QGridLayout>
@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <chrono>
+
+namespace celvo {
 
 namespace {
 
@@ -177,3 +179,5 @@ void CSearchProgressDlg::ResetElapsed() {
         ScheduleNextTick();
     }
 }
+
+} // namespace celvo

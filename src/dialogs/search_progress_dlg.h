@@ -10,6 +10,8 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
+namespace celvo {
+
 // Stands on the screen while the all-solutions search runs: the time the search has been in
 // sight and the "Остановить" button. The dialog knows nothing of threads: the window runs it
 // with exec() and passes on the search's requests (HideProgress, ShowProgress, EndProgress) on
@@ -79,3 +81,5 @@ private:
 
 // The elapsed-time text for a number of visible seconds: "00:00" to "99:59", then "100 мин" on.
 QString FormatSearchTime(std::int64_t seconds);
+
+} // namespace celvo

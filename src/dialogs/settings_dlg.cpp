@@ -1,7 +1,7 @@
-#include "settings_dlg.h"
+#include "dialogs/settings_dlg.h"
 
-#include "dialog_buttons.h"
-#include "stored_settings.h"
+#include "platform/stored_settings.h"
+#include "widgets/dialog_buttons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace celvo {
 
 CSettingsDlg::CSettingsDlg(const AppOptions& options, ISettingsStore& store, QWidget* parent)
     : QDialog(parent), m_store(store) {
@@ -99,3 +101,5 @@ void CSettingsDlg::OnDrawLinesClicked() {
         m_fillAtOnce->setEnabled(true);
     }
 }
+
+} // namespace celvo

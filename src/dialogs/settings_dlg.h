@@ -1,15 +1,18 @@
 #pragma once
 
-#include "app_options.h"
+#include "platform/app_options.h"
 
 #include <QDialog>
 
 #include <optional>
 
-class ISettingsStore;
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
+
+namespace celvo {
+
+class ISettingsStore;
 
 // "Настройки": the four display and editing options. OK stores them as "Options" (4 bytes, 0 or
 // 1 each) and ends the dialog accepted; Cancel, Esc and the close box store nothing.
@@ -47,3 +50,5 @@ private:
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };
+
+} // namespace celvo

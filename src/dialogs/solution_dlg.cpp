@@ -1,9 +1,11 @@
-#include "solution_dlg.h"
+#include "dialogs/solution_dlg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace celvo {
 
 CSolutionDlg::CSolutionDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Решение"));
@@ -50,3 +52,5 @@ SolutionAnswer CSolutionDlg::Ask(QWidget* parent) {
     CSolutionDlg dialog(parent);
     return AnswerFor(dialog.exec());
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "search_handler.h"
+#include "solver/search_handler.h"
 
 #include <QDialog>
+
+namespace celvo {
 
 // Offers a solution that has just been placed in the grid: "Далее" (the default button, also
 // Enter) goes on searching, "Сохранить" saves it, "Стоп" (also Esc and the close box) ends the
@@ -22,3 +24,5 @@ public:
     // Runs the dialog modally over `parent` and returns the user's answer.
     static SolutionAnswer Ask(QWidget* parent);
 };
+
+} // namespace celvo

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace celvo {
+
 // Cells the view outlines over the crossword until the next edit or Esc: the cells a hint
 // settled, or those where two solutions differ. `shownCells`, when not empty, is what the view
 // shows in the grid meanwhile instead of the document's cells (row-major, one byte a cell):
@@ -13,3 +15,5 @@ struct CellMarks {
     std::vector<QPoint> cells; // x the column, y the row
     std::vector<std::uint8_t> shownCells;
 };
+
+} // namespace celvo

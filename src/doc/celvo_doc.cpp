@@ -1,24 +1,26 @@
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
 
-#include "app_strings.h"
-#include "apply_palette.h"
-#include "check_clues.h"
-#include "crossword_file.h"
-#include "crossword_params_dlg.h"
-#include "fit_window.h"
-#include "format_texts.h"
-#include "journal_rollback.h"
-#include "message_box_sink.h"
-#include "palette_dlg.h"
-#include "propagate.h"
-#include "puzzle_file_texts.h"
-#include "puzzle_formats.h"
-#include "recent_files.h"
-#include "resize_crossword.h"
-#include "ui_text.h"
-#include "window_messages.h"
+#include "dialogs/crossword_params_dlg.h"
+#include "dialogs/palette_dlg.h"
+#include "doc/fit_window.h"
+#include "doc/message_box_sink.h"
+#include "doc/puzzle_file_texts.h"
+#include "doc/resize_crossword.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
+#include "messages/window_messages.h"
+#include "model/crossword_file.h"
+#include "model/journal_rollback.h"
+#include "palette/apply_palette.h"
+#include "platform/recent_files.h"
+#include "platform/ui_text.h"
+#include "res/app_strings.h"
+#include "solver/check_clues.h"
+#include "solver/propagate.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -233,13 +235,13 @@ bool CCelvoDoc::WriteTo(const CFilePath& path, const IPuzzleFormat& format) {
 
 void CCelvoDoc::RollBackInterruptedSaveOf(const CFilePath& path) {
     Notice rolledBack;
-    if (::RollBackInterruptedSave(path.LocalPath(), &rolledBack) == JournalOutcome::RolledBack)
+    if (celvo::RollBackInterruptedSave(path.LocalPath(), &rolledBack) == JournalOutcome::RolledBack)
         emit notice(NoticeMessage(rolledBack));
 }
 
 void CCelvoDoc::RollBackInterruptedSaves() {
     QString told;
-    for (const Notice& rolledBack : ::RollBackInterruptedSaves())
+    for (const Notice& rolledBack : celvo::RollBackInterruptedSaves())
         told += (told.isEmpty() ? QString() : QStringLiteral(" ")) + NoticeMessage(rolledBack);
     if (!told.isEmpty())
         emit notice(told);
@@ -271,7 +273,7 @@ bool CCelvoDoc::OnNewDocument() {
 bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
     HideCaret();
     Notice rolledBack;
-    ::RollBackInterruptedSave(path.LocalPath(), &rolledBack);
+    celvo::RollBackInterruptedSave(path.LocalPath(), &rolledBack);
     // Taken before the read: a change made while it reads is one the user has not seen.
     const FileStamp stamp = StampOf(path.LocalPath());
     Puzzle puzzle;
@@ -543,3 +545,5 @@ void CCelvoDoc::OnPalette() {
     MarkModified(true);
     PlaceCaret();
 }
+
+} // namespace celvo

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app_state.h"
-#include "cell_marks.h"
-#include "crossword.h"
-#include "doc_frame.h"
-#include "file_path.h"
-#include "file_stamp.h"
-#include "puzzle_format.h"
-#include "undo_history.h"
+#include "doc/cell_marks.h"
+#include "doc/doc_frame.h"
+#include "formats/puzzle_format.h"
+#include "model/crossword.h"
+#include "model/file_stamp.h"
+#include "model/undo_history.h"
+#include "platform/app_state.h"
+#include "platform/file_path.h"
 
 #include <QObject>
 #include <QRect>
@@ -20,6 +20,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 class CBackgroundJob;
 class CSearchRunner;
@@ -255,3 +257,5 @@ private:
 // A dialog's filter for .nmg files only: crossword files, then all files. File > Open and Save
 // As offer every format (puzzle_file_texts.h).
 QString CrosswordFileFilter();
+
+} // namespace celvo

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace celvo {
+
 // The main window as the document sees it, measured for fitting it to the crossword.
 struct WindowGeometry {
     QRect window;   // the main window's outer rectangle, frame included
@@ -33,3 +35,5 @@ public:
     virtual void HideCaret() = 0;
     virtual void PlaceCaret() = 0;
 };
+
+} // namespace celvo

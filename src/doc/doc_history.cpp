@@ -1,8 +1,10 @@
 // Edit > Undo and Redo: the document's steps.
 
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
 
-#include "ui_text.h"
+#include "platform/ui_text.h"
+
+namespace celvo {
 
 namespace {
 
@@ -90,3 +92,5 @@ void CCelvoDoc::StepHistory(bool back) {
     emit historyChanged();
     PlaceCaret();
 }
+
+} // namespace celvo

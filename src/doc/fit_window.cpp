@@ -1,7 +1,9 @@
-#include "fit_window.h"
+#include "doc/fit_window.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace celvo {
 
 namespace {
 
@@ -44,3 +46,5 @@ QRect FitWindowRect(const CCrossword& crossword, const WindowGeometry& geometry,
                          area.top() + (area.height() - height) / 2);
     return QRect(topLeft, QSize(width, height));
 }
+
+} // namespace celvo

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "crossword_types.h"
-#include "prompter.h"
+#include "model/crossword_types.h"
+#include "platform/prompter.h"
+
+namespace celvo {
 
 // The solver's messages as message boxes with an OK button.
 class MessageBoxSink : public ISolverMessageSink {
@@ -12,3 +14,5 @@ public:
 private:
     IPrompter& m_prompter;
 };
+
+} // namespace celvo

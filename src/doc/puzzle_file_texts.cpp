@@ -1,12 +1,14 @@
-#include "puzzle_file_texts.h"
+#include "doc/puzzle_file_texts.h"
 
-#include "app_strings.h"
-#include "format_texts.h"
-#include "puzzle_formats.h"
-#include "ui_text.h"
-#include "window_messages.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
+#include "messages/window_messages.h"
+#include "platform/ui_text.h"
+#include "res/app_strings.h"
 
 #include <QStringList>
+
+namespace celvo {
 
 namespace {
 
@@ -97,3 +99,5 @@ QString WrittenWithoutNotice(const QString& fileName, const std::vector<FormatLo
     return QString::fromStdString(
         WrittenWithoutText(fileName.toStdString(), dropped, WindowLanguage()));
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "format_notice.h"
-#include "puzzle_format.h"
+#include "formats/format_notice.h"
+#include "formats/puzzle_format.h"
 
 #include <QString>
 
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // The file dialogs' filters for the puzzle formats and the questions of saving a foreign file.
 
@@ -29,3 +31,5 @@ QString CannotKeepFormatQuestion(const QString& fileName, const FormatNotice& re
                                  const std::vector<FormatLoss>& droppedByNmg);
 // The status bar's word after a file was written without something.
 QString WrittenWithoutNotice(const QString& fileName, const std::vector<FormatLoss>& dropped);
+
+} // namespace celvo

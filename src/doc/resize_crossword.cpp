@@ -1,6 +1,8 @@
-#include "resize_crossword.h"
+#include "doc/resize_crossword.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -34,3 +36,5 @@ std::unique_ptr<CCrossword> ResizeCrossword(const CCrossword& old, std::uint8_t 
     CarryClues(old.m_rowClues, old.m_nLeftDepth, resized->m_rowClues, nLeftDepth, commonRows);
     return resized;
 }
+
+} // namespace celvo

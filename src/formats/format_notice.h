@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace celvo {
+
 // What the exchange formats have to tell the user, as data: a reader's fault, a note about what a
 // file left out, a writer's refusal. The formats word nothing; src/messages (FormatNoticeText)
 // gives the text in the user's language.
@@ -158,3 +160,5 @@ enum class FormatLoss : std::uint8_t {
     Picture,
     SolvingCells,
 };
+
+} // namespace celvo

@@ -1,10 +1,12 @@
-#include "format_text.h"
+#include "formats/format_text.h"
 
-#include "puzzle_content.h"
+#include "formats/puzzle_content.h"
 
 #include <charconv>
 #include <cstdio>
 #include <map>
+
+namespace celvo {
 
 namespace {
 
@@ -315,3 +317,5 @@ FormatNotice TooManyRuns(std::size_t count) {
     return Fault(FormatNoticeKind::TooManyRuns,
                  {std::to_string(count), std::to_string(MAX_GRID_SIZE)});
 }
+
+} // namespace celvo

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "crossword_types.h"
-#include "format_notice.h"
-#include "puzzle_format.h"
+#include "formats/format_notice.h"
+#include "formats/puzzle_format.h"
+#include "model/crossword_types.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace celvo {
 
 // Small pieces the text readers and writers share: lines with their numbers, numbers, colours,
 // and the notices of a reader.
@@ -69,3 +71,5 @@ FormatNotice ElementFault(const ReadContext& context, std::string_view element, 
 // slots.
 FormatNotice RunTooLong(std::string_view number);
 FormatNotice TooManyRuns(std::size_t count);
+
+} // namespace celvo

@@ -3,9 +3,11 @@
 // columns, left to right; numbers separated by spaces, an empty line or "0" for a line without
 // runs. Black on white only, clues only; Celvo reads it and does not write it.
 
-#include "format_text.h"
-#include "puzzle_content.h"
-#include "puzzle_formats.h"
+#include "formats/format_text.h"
+#include "formats/puzzle_content.h"
+#include "formats/puzzle_formats.h"
+
+namespace celvo {
 
 namespace {
 
@@ -90,3 +92,5 @@ const IPuzzleFormat& NinFormat() {
     static const CNinFormat format;
     return format;
 }
+
+} // namespace celvo

@@ -1,11 +1,13 @@
 // The .nmg file of the crossword model, as one of the formats: it keeps the crossword exactly,
 // solving marks included, and nothing beside it.
 
-#include "format_text.h"
-#include "puzzle_content.h"
-#include "puzzle_formats.h"
+#include "formats/format_text.h"
+#include "formats/puzzle_content.h"
+#include "formats/puzzle_formats.h"
 
 #include <array>
+
+namespace celvo {
 
 namespace {
 
@@ -46,3 +48,5 @@ const IPuzzleFormat& NmgFormat() {
     static const CNmgFormat format;
     return format;
 }
+
+} // namespace celvo

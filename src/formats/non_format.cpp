@@ -5,13 +5,15 @@
 // (the nonogram-db FORMAT.md) adds "color a #rrggbb" lines, numbers tagged with their colour letter
 // ("3a,1b") and colour letters in the goal, '0' being the background, which is always white.
 
-#include "format_text.h"
-#include "puzzle_content.h"
-#include "puzzle_formats.h"
+#include "formats/format_text.h"
+#include "formats/puzzle_content.h"
+#include "formats/puzzle_formats.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
+
+namespace celvo {
 
 namespace {
 
@@ -358,3 +360,5 @@ const IPuzzleFormat& NonFormat() {
     static const CNonFormat format;
     return format;
 }
+
+} // namespace celvo

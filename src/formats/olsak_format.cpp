@@ -16,13 +16,15 @@
 //
 // Colours are #RRGGBB or X11 colour names. Triddlers and triangle puzzles are no grids.
 
-#include "format_text.h"
-#include "puzzle_content.h"
-#include "puzzle_formats.h"
-#include "x11_colors.h"
+#include "formats/format_text.h"
+#include "formats/puzzle_content.h"
+#include "formats/puzzle_formats.h"
+#include "formats/x11_colors.h"
 
 #include <algorithm>
 #include <map>
+
+namespace celvo {
 
 namespace {
 
@@ -347,3 +349,5 @@ const IPuzzleFormat& OlsakFormat() {
     static const COlsakFormat format;
     return format;
 }
+
+} // namespace celvo

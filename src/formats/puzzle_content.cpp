@@ -1,9 +1,11 @@
-#include "puzzle_content.h"
+#include "formats/puzzle_content.h"
 
-#include "format_text.h"
+#include "formats/format_text.h"
 
 #include <algorithm>
 #include <array>
+
+namespace celvo {
 
 namespace {
 
@@ -299,3 +301,5 @@ WritePlan PlanFor(const CCrossword& cw, const PuzzleInfo& info, CellMeaning cell
     }
     return plan;
 }
+
+} // namespace celvo

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "puzzle_format.h"
+#include "formats/puzzle_format.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // The crossword as the exchange formats see it: clue lists of runs instead of aligned slot
 // tables, a palette of just the colours in use, and the goal picture or the saved solving state
@@ -68,3 +70,5 @@ struct FormatAbilities {
 // solving state are left out where the format has no place for them.
 WritePlan PlanFor(const CCrossword& crossword, const PuzzleInfo& info, CellMeaning cells,
                   const FormatAbilities& abilities, std::string_view formatName);
+
+} // namespace celvo

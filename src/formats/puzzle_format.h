@@ -1,13 +1,15 @@
 #pragma once
 
-#include "crossword.h"
-#include "format_notice.h"
-#include "puzzle_info.h"
+#include "formats/format_notice.h"
+#include "formats/puzzle_info.h"
+#include "model/crossword.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace celvo {
 
 // One crossword as a file holds it: the crossword, the details beside it, and what its cells are.
 struct Puzzle {
@@ -102,3 +104,5 @@ private:
     std::vector<std::string_view> m_extensions;
     bool m_canWrite;
 };
+
+} // namespace celvo

@@ -1,9 +1,11 @@
-#include "puzzle_formats.h"
+#include "formats/puzzle_formats.h"
 
-#include "atomic_file.h"
-#include "format_text.h"
+#include "formats/format_text.h"
+#include "model/atomic_file.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -182,3 +184,5 @@ PuzzleSaveOutcome SavePuzzleFile(const std::string& path, const IPuzzleFormat& f
     outcome.dropped = std::move(plan.dropped);
     return outcome;
 }
+
+} // namespace celvo

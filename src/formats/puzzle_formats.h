@@ -1,11 +1,13 @@
 #pragma once
 
-#include "crossword_file.h"
-#include "puzzle_format.h"
+#include "formats/puzzle_format.h"
+#include "model/crossword_file.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace celvo {
 
 // The formats Celvo reads and writes, and the one way every caller opens and saves a puzzle file
 // in any of them: the command line and the window alike.
@@ -76,3 +78,5 @@ PuzzleSaveOutcome SavePuzzleFile(const std::string& path, const IPuzzleFormat& f
 
 // The file name of `path` as the notices name it.
 std::string FileNameOf(const std::string& path);
+
+} // namespace celvo

@@ -3,9 +3,9 @@
 // character, RGB), the row and column clues as <line>s of <count>s, and solutions as images of
 // colour characters: the goal, and a saved solving state where '?' is an unknown cell.
 
-#include "format_text.h"
-#include "puzzle_content.h"
-#include "puzzle_formats.h"
+#include "formats/format_text.h"
+#include "formats/puzzle_content.h"
+#include "formats/puzzle_formats.h"
 
 #include <pugixml.hpp>
 
@@ -13,6 +13,8 @@
 #include <cctype>
 #include <map>
 #include <sstream>
+
+namespace celvo {
 
 namespace {
 
@@ -644,3 +646,5 @@ const IPuzzleFormat& WebpbnXmlFormat() {
     static const CWebpbnXmlFormat format;
     return format;
 }
+
+} // namespace celvo

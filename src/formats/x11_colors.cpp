@@ -1,8 +1,10 @@
-#include "x11_colors.h"
+#include "formats/x11_colors.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string>
+
+namespace celvo {
 
 namespace {
 
@@ -32,3 +34,5 @@ std::optional<COLORREF> X11ColorByName(std::string_view name) {
         return std::nullopt;
     return MakeRgb(std::uint8_t(found->red), std::uint8_t(found->green), std::uint8_t(found->blue));
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
-#include "format_texts.h"
+#include "messages/format_texts.h"
 
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
 
 #include <charconv>
+
+namespace celvo {
 
 namespace {
 
@@ -376,3 +378,5 @@ PuzzleInfo SolutionHeading(const PuzzleInfo& info, UiLanguage language) {
         heading.title = info.title + (english ? ": solution" : SHEET_SOLUTION_SUFFIX);
     return heading;
 }
+
+} // namespace celvo

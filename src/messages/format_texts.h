@@ -1,13 +1,15 @@
 #pragma once
 
-#include "format_notice.h"
-#include "puzzle_info.h"
-#include "ui_language.h"
+#include "formats/format_notice.h"
+#include "formats/puzzle_info.h"
+#include "messages/ui_language.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace celvo {
 
 // The texts of the exchange formats' notices and of the printed sheet, shared by the window and
 // celvo-cli: a translation changes them here and nowhere else. UTF-8.
@@ -46,3 +48,5 @@ PuzzleInfo SolutionHeading(const PuzzleInfo& info, UiLanguage language = UiLangu
 // Pinned by tests/sheet/sheet_layout_test.cpp and tests/doc/sheet_output_test.cpp.
 inline constexpr const char* SHEET_SOLUTION_HEADING = "Решение";
 inline constexpr const char* SHEET_SOLUTION_SUFFIX = ": решение";
+
+} // namespace celvo

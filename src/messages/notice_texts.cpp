@@ -1,7 +1,9 @@
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
 
 #include <cstdio>
 #include <cstring>
+
+namespace celvo {
 
 namespace {
 
@@ -254,3 +256,5 @@ std::string NoticeText(const Notice& n, UiLanguage language) {
 std::string SolveMessage(const SolveResult& result, UiLanguage language) {
     return NoticeText(SolveNotice(result), language);
 }
+
+} // namespace celvo

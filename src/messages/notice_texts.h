@@ -1,10 +1,12 @@
 #pragma once
 
-#include "crossword_types.h"
-#include "notice.h"
-#include "ui_language.h"
+#include "messages/ui_language.h"
+#include "model/crossword_types.h"
+#include "model/notice.h"
 
 #include <string>
+
+namespace celvo {
 
 // The texts of the core's notices, shared by the window and celvo-cli: a translation changes
 // them here and nowhere else. UTF-8.
@@ -35,3 +37,5 @@ inline constexpr const char* PICTURE_UNREADABLE_MESSAGE =
     "Неподходящий файл!\nИзображение не удалось прочитать.";
 inline constexpr const char* PICTURE_TOO_LARGE_MESSAGE =
     "Неподходящий файл!\nИзображение слишком велико (не больше 32 миллионов точек и 64 МБ).";
+
+} // namespace celvo

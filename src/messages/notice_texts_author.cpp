@@ -1,6 +1,8 @@
-#include "notice_texts_author.h"
+#include "messages/notice_texts_author.h"
 
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+
+namespace celvo {
 
 namespace {
 
@@ -99,3 +101,5 @@ std::string FixSummaryText(const FixSuggestions& fixes, UiLanguage language) {
                "differences between the first two solutions (") +
            std::to_string(fixes.differingAfter) + Say(language, ") оставляют эти:", "):");
 }
+
+} // namespace celvo

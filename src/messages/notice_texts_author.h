@@ -1,10 +1,12 @@
 #pragma once
 
-#include "fix_suggestions.h"
-#include "puzzle_rating.h"
-#include "ui_language.h"
+#include "messages/ui_language.h"
+#include "solver/fix_suggestions.h"
+#include "solver/puzzle_rating.h"
 
 #include <string>
+
+namespace celvo {
 
 // The words of the author's check in each language, shared by the window and celvo-cli. UTF-8.
 
@@ -17,3 +19,5 @@ std::string RatingText(const PuzzleRating& rating, UiLanguage language = UiLangu
 // What is said about the fix suggestions before their list (no line feed at the end); the clue
 // fault's text for ClueFault, empty for Stopped.
 std::string FixSummaryText(const FixSuggestions& fixes, UiLanguage language = UiLanguage::Russian);
+
+} // namespace celvo

@@ -1,4 +1,6 @@
-#include "notice_texts_cli.h"
+#include "messages/notice_texts_cli.h"
+
+namespace celvo {
 
 std::string StartsFromFinishedCellsText(std::string_view command, const std::string& path,
                                         UiLanguage language) {
@@ -9,3 +11,5 @@ std::string StartsFromFinishedCellsText(std::string_view command, const std::str
     return "клетки файла " + path + " уже дают все числа, и " + name +
            " начинает с них; одни числа проверяют --blank или rate";
 }
+
+} // namespace celvo

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ui_language.h"
+#include "messages/ui_language.h"
 
 #include <string>
 #include <string_view>
+
+namespace celvo {
 
 // The words celvo-cli says of its own (not a notice of the core), in each language. UTF-8, no
 // line feed at the end.
@@ -12,3 +14,5 @@
 // finished picture, so their answer says nothing about the clues.
 std::string StartsFromFinishedCellsText(std::string_view command, const std::string& path,
                                         UiLanguage language);
+
+} // namespace celvo

@@ -1,7 +1,9 @@
-#include "ui_language.h"
+#include "messages/ui_language.h"
 
 #include <cstdlib>
 #include <string_view>
+
+namespace celvo {
 
 UiLanguage SystemLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
     for (const char* value : {lcAll, lcMessages, lang}) {
@@ -41,3 +43,5 @@ LanguageChoice LanguageChoiceFromByte(int value) {
         return LanguageChoice::System;
     }
 }
+
+} // namespace celvo

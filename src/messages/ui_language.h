@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace celvo {
+
 // The language of the window and of celvo-cli. Russian is the program's own; English comes from
 // the translations. Plain C++, so the command line follows the same rule without Qt.
 enum class UiLanguage : std::uint8_t { Russian, English };
@@ -21,3 +23,5 @@ UiLanguage SystemLanguage();
 UiLanguage ChosenLanguage(LanguageChoice choice);
 // A stored byte as a choice; anything unknown is System.
 LanguageChoice LanguageChoiceFromByte(int value);
+
+} // namespace celvo

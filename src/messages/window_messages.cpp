@@ -1,9 +1,11 @@
-#include "window_messages.h"
+#include "messages/window_messages.h"
 
-#include "format_texts.h"
-#include "notice_texts.h"
+#include "messages/format_texts.h"
+#include "messages/notice_texts.h"
 
 #include <QCoreApplication>
+
+namespace celvo {
 
 UiLanguage WindowLanguage() {
     const bool english = QCoreApplication::translate("Celvo", "Готов") != QStringLiteral("Готов");
@@ -38,3 +40,5 @@ QString ClearQuestion() {
 QString NumberRangeMessage(int lo, int hi) {
     return QStringLiteral("Введите целое число от %1 до %2.").arg(lo).arg(hi);
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "format_notice.h"
-#include "notice.h"
-#include "ui_language.h"
+#include "formats/format_notice.h"
+#include "messages/ui_language.h"
+#include "model/notice.h"
 
 #include <QString>
+
+namespace celvo {
 
 // The window's messages: the core's notices as its message boxes show them, and the texts of
 // the window's own message boxes. A translation of the window changes this file's source and
@@ -41,3 +43,5 @@ inline constexpr const char* PDF_FAILED_MESSAGE = "Не удалось созд�
 inline constexpr const char* YES_BUTTON = "Да";
 inline constexpr const char* NO_BUTTON = "Нет";
 inline constexpr const char* CANCEL_BUTTON = "Отмена";
+
+} // namespace celvo

@@ -1,7 +1,7 @@
-#include "atomic_file.h"
+#include "model/atomic_file.h"
 
-#include "save_in_place.h"
-#include "save_steps.h"
+#include "model/save_in_place.h"
+#include "model/save_steps.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+namespace celvo {
 
 namespace {
 
@@ -441,3 +443,5 @@ Notice SaveErrorNotice(const std::string& path, int err) {
 Notice ReadErrorNotice(const std::string& path, int err) {
     return FileNotice(NoticeKind::FileReadFailed, path, err);
 }
+
+} // namespace celvo

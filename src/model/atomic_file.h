@@ -1,10 +1,12 @@
 #pragma once
 
-#include "notice.h"
+#include "model/notice.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 class IFileCalls;
 
@@ -42,3 +44,5 @@ bool ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::vector<s
 // The notices for a file that could not be saved or read: `path` and the errno value `err`.
 Notice SaveErrorNotice(const std::string& path, int err);
 Notice ReadErrorNotice(const std::string& path, int err);
+
+} // namespace celvo

@@ -1,7 +1,9 @@
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <algorithm>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -76,3 +78,5 @@ void CCrossword::CalcClues() {
     for (int r = 0; r < rows; ++r)
         FillRuns(cols, leftDepth, m_rowClues[r], rowCell(r));
 }
+
+} // namespace celvo

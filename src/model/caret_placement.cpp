@@ -1,6 +1,8 @@
-#include "caret_placement.h"
+#include "model/caret_placement.h"
 
-#include "crossword_layout.h"
+#include "model/crossword_layout.h"
+
+namespace celvo {
 
 bool LocateCaret(const CCrossword& crossword, int& area, std::uint8_t& x, std::uint8_t& y,
                  int& boxX, int& boxY) {
@@ -23,3 +25,5 @@ int ScrollToShowBox(int boxPos, int scrollPos, int clientSize, int boxSize) {
         return scrollPos + (clientSize < boxSize ? clientPos : clientPos + boxSize - clientSize);
     return scrollPos;
 }
+
+} // namespace celvo

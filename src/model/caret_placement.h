@@ -1,8 +1,10 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <cstdint>
+
+namespace celvo {
 
 // Where the clue-entry caret goes: its box and the scrolling that brings the box into view.
 
@@ -20,3 +22,5 @@ bool LocateCaret(const CCrossword& crossword, int& area, std::uint8_t& x, std::u
 // is kept on the client's start, so one step always settles it. `boxSize` is the box's extent in
 // the same units (a zoomed view's boxes are larger).
 int ScrollToShowBox(int boxPos, int scrollPos, int clientSize, int boxSize = CARET_SIZE);
+
+} // namespace celvo

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace celvo {
+
 // A rectangular table stored in one block, read and written as table[row][column]. Used for the
 // cells (rows of columns) and for the clue tables (one row of slots per line). A table with zero
 // columns still has its rows, each of no entries.
@@ -27,3 +29,5 @@ private:
     std::size_t m_cols = 0;
     std::vector<T> m_data;
 };
+
+} // namespace celvo

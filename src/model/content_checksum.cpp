@@ -1,4 +1,6 @@
-#include "content_checksum.h"
+#include "model/content_checksum.h"
+
+namespace celvo {
 
 std::uint64_t ContinueChecksum(std::uint64_t sum, const std::uint8_t* bytes, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
@@ -7,3 +9,5 @@ std::uint64_t ContinueChecksum(std::uint64_t sum, const std::uint8_t* bytes, std
     }
     return sum;
 }
+
+} // namespace celvo

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace celvo {
+
 // A 64-bit checksum of a file's content (FNV-1a), to tell a journal's old content and the
 // finished new content from anything else: not for telling files apart on purpose, only for
 // catching what a killed save left.
@@ -14,3 +16,5 @@ std::uint64_t ContinueChecksum(std::uint64_t sum, const std::uint8_t* bytes, std
 inline std::uint64_t ContentChecksum(const std::uint8_t* bytes, std::size_t size) {
     return ContinueChecksum(CHECKSUM_START, bytes, size);
 }
+
+} // namespace celvo

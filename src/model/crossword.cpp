@@ -1,6 +1,8 @@
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 CCrossword::CCrossword(std::uint8_t nCols, std::uint8_t nRows, std::uint8_t nLeftDepth,
                        std::uint8_t nTopDepth, std::uint8_t nColors, const COLORREF* colors)
@@ -47,3 +49,5 @@ void CCrossword::ResetMarks(bool bCrossOuts, bool bCrossCells) {
         }
     }
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "cell_grid.h"
-#include "crossword_types.h"
+#include "model/cell_grid.h"
+#include "model/crossword_types.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace celvo {
 
 class IPixelSink;
 
@@ -85,3 +87,5 @@ private:
     void AllocateTables();
     void ReleaseTables();
 };
+
+} // namespace celvo

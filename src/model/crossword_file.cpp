@@ -1,10 +1,12 @@
-#include "crossword_file.h"
+#include "model/crossword_file.h"
 
-#include "atomic_file.h"
+#include "model/atomic_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+
+namespace celvo {
 
 namespace {
 
@@ -143,3 +145,5 @@ CCrossword::CCrossword(const std::string& path) {
     if (ReadCrossword(path, *this).status != LoadStatus::Ok)
         ReleaseTables();
 }
+
+} // namespace celvo

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // The .nmg file: a 75-byte header (signature, colour count, 16 palette entries, W, H, L, T, blank
 // flag), the W column tables of 2*T bytes, the H row tables of 2*L bytes and, when the blank flag
@@ -40,3 +42,5 @@ struct LoadOutcome {
 // left as it was and the outcome's notice says why: FileReadFailed with the file and the
 // system's reason for a FileError, FileNotCrossword for BadFormat.
 LoadOutcome LoadCrosswordFile(const std::string& path, std::unique_ptr<CCrossword>& crossword);
+
+} // namespace celvo

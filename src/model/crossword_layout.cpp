@@ -1,6 +1,8 @@
-#include "crossword_layout.h"
+#include "model/crossword_layout.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -106,3 +108,5 @@ bool CCrossword::HitTestGrid(int x, int y, int& a, int& b) const {
     int area = AREA_NONE;
     return HitTest(dx + 12, dy + 12, area, a, b);
 }
+
+} // namespace celvo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
+
+namespace celvo {
 
 // Pixel layout of the crossword on screen, in document pixels. Every item is an 11 x 11 box at a
 // pitch of 10; the grid doubles every fifth line and its outer outline; a frame rings it all.
@@ -32,3 +34,5 @@ PixelRect FrameRect(const CCrossword& crossword);
 PixelRect CornerRect(const CCrossword& crossword);
 // The whole scrollable area; 0 x 0 without a crossword.
 PixelSize ScrollSize(const CCrossword* crossword);
+
+} // namespace celvo

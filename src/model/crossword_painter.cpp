@@ -1,8 +1,10 @@
-#include "crossword_painter.h"
+#include "model/crossword_painter.h"
 
-#include "crossword_layout.h"
+#include "model/crossword_layout.h"
 
 #include <array>
+
+namespace celvo {
 
 namespace {
 
@@ -126,3 +128,5 @@ void PaintCrossword(const CCrossword& crossword, IPixelSink& sink, bool thinStri
             DrawCell(crossword, c, r, crossword.m_cells[r][c], sink);
     }
 }
+
+} // namespace celvo

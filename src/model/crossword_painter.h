@@ -1,9 +1,11 @@
 #pragma once
 
-#include "crossword.h"
-#include "pixel_sink.h"
+#include "model/crossword.h"
+#include "model/pixel_sink.h"
 
 #include <cstdint>
+
+namespace celvo {
 
 // The one implementation of the crossword's drawing, shared by the window and celvo-cli render so
 // the two can never draw differently.
@@ -20,3 +22,5 @@ void DrawCell(const CCrossword& crossword, int column, int row, std::uint8_t val
 // Everything: frame, corner, every clue slot, every cell. Nothing outside the frame is touched.
 // thinStrike selects the one-pixel cross-out stroke, otherwise it is two pixels wide.
 void PaintCrossword(const CCrossword& crossword, IPixelSink& sink, bool thinStrike);
+
+} // namespace celvo

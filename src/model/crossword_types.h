@@ -1,9 +1,11 @@
 #pragma once
 
-#include "notice.h"
+#include "model/notice.h"
 
 #include <cstdint>
 #include <string>
+
+namespace celvo {
 
 // A colour as 0x00BBGGRR: the bytes red, green, blue, 0 in memory and in files.
 using COLORREF = std::uint32_t;
@@ -83,3 +85,5 @@ public:
     virtual ~ISolverMessageSink() = default;
     virtual void ShowSolverMessage(const Notice& notice) = 0;
 };
+
+} // namespace celvo

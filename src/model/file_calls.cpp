@@ -1,4 +1,4 @@
-#include "file_calls.h"
+#include "model/file_calls.h"
 
 #include <cerrno>
 
@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+namespace celvo {
 
 int CSystemFileCalls::OpenAt(int dirFd, const char* name, int flags, mode_t mode) const {
     return ::openat(dirFd, name, flags, mode);
@@ -72,3 +74,5 @@ std::chrono::milliseconds CSystemFileCalls::LockWait() const {
     // Long enough for another save of a crossword to end, short enough not to seem hung.
     return std::chrono::seconds(5);
 }
+
+} // namespace celvo

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <sys/types.h>
 
+namespace celvo {
+
 // The calls by which a save changes the file system, one method each with the system call's own
 // arguments and result (-1 and errno on failure; Fallocate returns the error number itself, as
 // posix_fallocate does: with `keepSize` it reserves the blocks from 0 to `length` without
@@ -52,3 +54,5 @@ public:
     int Flock(int fd, int operation) const override;
     std::chrono::milliseconds LockWait() const override;
 };
+
+} // namespace celvo

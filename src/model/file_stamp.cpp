@@ -1,6 +1,8 @@
-#include "file_stamp.h"
+#include "model/file_stamp.h"
 
 #include <sys/stat.h>
+
+namespace celvo {
 
 FileStamp StampOf(const std::string& path) {
     struct stat st {};
@@ -13,3 +15,5 @@ FileStamp StampOf(const std::string& path) {
             std::int64_t(st.st_mtim.tv_sec),
             std::int64_t(st.st_mtim.tv_nsec)};
 }
+
+} // namespace celvo

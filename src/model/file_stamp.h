@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace celvo {
+
 // What tells that a file was changed by someone else since it was read or saved here: a rename
 // over it changes the inode, a write its size or modification time.
 struct FileStamp {
@@ -18,3 +20,5 @@ struct FileStamp {
 
 // The stamp of the file at `path` (links followed); `exists` false when there is none.
 FileStamp StampOf(const std::string& path);
+
+} // namespace celvo

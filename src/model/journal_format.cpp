@@ -1,6 +1,6 @@
-#include "journal_format.h"
+#include "model/journal_format.h"
 
-#include "content_checksum.h"
+#include "model/content_checksum.h"
 
 #include <cerrno>
 #include <climits>
@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 #include <unistd.h>
+
+namespace celvo {
 
 namespace {
 
@@ -101,3 +103,5 @@ bool ReadJournalHeader(int fd, JournalHeader& header, std::uint64_t& bodyOffset)
     bodyOffset = length;
     return true;
 }
+
+} // namespace celvo

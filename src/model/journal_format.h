@@ -10,6 +10,8 @@
 #include <sys/types.h>
 #include <vector>
 
+namespace celvo {
+
 struct JournalHeader {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -32,3 +34,5 @@ std::vector<std::uint8_t> EncodeJournalHeader(const JournalHeader& header);
 // Reads the header at the start of the open journal `fd`. False when it is not whole (a journal
 // the save had not yet completed); else `bodyOffset` is where the old content starts.
 bool ReadJournalHeader(int fd, JournalHeader& header, std::uint64_t& bodyOffset);
+
+} // namespace celvo

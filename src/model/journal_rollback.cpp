@@ -1,15 +1,17 @@
-#include "journal_rollback.h"
+#include "model/journal_rollback.h"
 
-#include "journal_format.h"
-#include "private_cache_folder.h"
-#include "save_journal.h"
-#include "save_lock.h"
-#include "save_steps.h"
+#include "model/journal_format.h"
+#include "model/private_cache_folder.h"
+#include "model/save_journal.h"
+#include "model/save_lock.h"
+#include "model/save_steps.h"
 
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+
+namespace celvo {
 
 namespace {
 
@@ -160,3 +162,5 @@ std::vector<Notice> RollBackInterruptedSaves(const IFileCalls& calls) {
     }
     return told;
 }
+
+} // namespace celvo

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "file_calls.h"
-#include "notice.h"
+#include "model/file_calls.h"
+#include "model/notice.h"
 
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+
+namespace celvo {
 
 // What a journal left by a killed save in place comes to once settled.
 enum class JournalOutcome : std::uint8_t {
@@ -33,3 +35,5 @@ JournalOutcome RollBackInterruptedSave(const std::string& path, Notice* told,
 // above; one SaveRolledBack notice for each file whose old content was put back.
 std::vector<Notice> RollBackInterruptedSaves();
 std::vector<Notice> RollBackInterruptedSaves(const IFileCalls& calls);
+
+} // namespace celvo

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace celvo {
+
 // What the core has to tell the user, as data. The core words nothing: each front end hands a
 // notice to its messages module (src/messages), which gives the text of the user's language.
 enum class NoticeKind : std::uint8_t {
@@ -68,3 +70,5 @@ struct Notice {
 
     bool operator==(const Notice&) const = default;
 };
+
+} // namespace celvo

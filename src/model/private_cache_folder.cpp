@@ -1,10 +1,12 @@
-#include "private_cache_folder.h"
+#include "model/private_cache_folder.h"
 
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace celvo {
 
 namespace {
 
@@ -45,3 +47,5 @@ int OpenPrivateFolder(const std::string& path, bool create) {
     }
     return fd;
 }
+
+} // namespace celvo

@@ -1,6 +1,8 @@
-#include "rgb_image.h"
+#include "model/rgb_image.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 RgbImage::RgbImage(int width, int height, COLORREF background)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
@@ -32,3 +34,5 @@ void RgbImage::FillRect(int left, int top, int right, int bottom, COLORREF color
             std::copy(rgb, rgb + 3, p);
     }
 }
+
+} // namespace celvo

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "pixel_sink.h"
+#include "model/pixel_sink.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace celvo {
 
 // A plain picture of 8-bit red, green and blue samples, row by row from the top, three bytes a
 // pixel. The pixel sink of celvo-cli render and of the tests; drawing outside it is clipped.
@@ -26,3 +28,5 @@ private:
     int m_height;
     std::vector<std::uint8_t> m_samples;
 };
+
+} // namespace celvo

@@ -1,13 +1,15 @@
-#include "save_in_place.h"
+#include "model/save_in_place.h"
 
-#include "journal_format.h"
-#include "journal_rollback.h"
-#include "private_cache_folder.h"
-#include "save_journal.h"
-#include "save_lock.h"
+#include "model/journal_format.h"
+#include "model/journal_rollback.h"
+#include "model/private_cache_folder.h"
+#include "model/save_journal.h"
+#include "model/save_lock.h"
 
 #include <cerrno>
 #include <fcntl.h>
+
+namespace celvo {
 
 namespace {
 
@@ -108,3 +110,5 @@ SaveResult WriteInPlace(const IFileCalls& calls, int dirFd, const std::string& n
     journal.Remove(calls);
     return {err, {}, {}};
 }
+
+} // namespace celvo

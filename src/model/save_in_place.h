@@ -1,8 +1,10 @@
 #pragma once
 
-#include "save_steps.h"
+#include "model/save_steps.h"
 
 #include <string>
+
+namespace celvo {
 
 // Writes `bytes` over the existing regular file `name` in the folder `dirFd`, open for writing as
 // `target` (`path` its absolute name), keeping the file itself (its links, owner and attributes)
@@ -15,3 +17,5 @@
 SaveResult WriteInPlace(const IFileCalls& calls, int dirFd, const std::string& name,
                         const std::string& path, int target,
                         const std::vector<std::uint8_t>& bytes);
+
+} // namespace celvo

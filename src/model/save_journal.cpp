@@ -1,12 +1,14 @@
-#include "save_journal.h"
+#include "model/save_journal.h"
 
-#include "content_checksum.h"
-#include "private_cache_folder.h"
+#include "model/content_checksum.h"
+#include "model/private_cache_folder.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+
+namespace celvo {
 
 namespace {
 
@@ -178,3 +180,5 @@ void CSaveJournal::Remove(const IFileCalls& calls) {
     m_path.clear();
     m_file.Reset(-1);
 }
+
+} // namespace celvo

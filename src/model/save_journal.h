@@ -1,9 +1,11 @@
 #pragma once
 
-#include "journal_format.h"
-#include "save_steps.h"
+#include "model/journal_format.h"
+#include "model/save_steps.h"
 
 #include <string>
+
+namespace celvo {
 
 // The rollback journal a save keeps while it writes a file in place (see journal_format.h), in
 // the user's private cache folder. Its save holds a lock on it for as long as it lives, so a
@@ -45,3 +47,5 @@ int PutBackOldContent(const IFileCalls& calls, int journal, const JournalHeader&
 // The checksum of the first `size` bytes of the open file `fd`; false when it has fewer or
 // cannot be read.
 bool ChecksumOfFile(int fd, std::uint64_t offset, std::uint64_t size, std::uint64_t& sum);
+
+} // namespace celvo

@@ -1,8 +1,10 @@
-#include "save_lock.h"
+#include "model/save_lock.h"
 
 #include <cerrno>
 #include <sys/file.h>
 #include <thread>
+
+namespace celvo {
 
 namespace {
 
@@ -33,3 +35,5 @@ int LockForSave(const IFileCalls& calls, int fd) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
+
+} // namespace celvo

@@ -1,7 +1,9 @@
-#include "save_steps.h"
+#include "model/save_steps.h"
 
 #include <cerrno>
 #include <random>
+
+namespace celvo {
 
 int WriteAll(const IFileCalls& calls, int fd, const std::vector<std::uint8_t>& bytes) {
     std::size_t done = 0;
@@ -36,3 +38,5 @@ std::string RandomHex() {
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+} // namespace celvo

@@ -2,14 +2,16 @@
 
 // Pieces shared by the ways a save writes a file (see atomic_file.h).
 
-#include "file_calls.h"
-#include "notice.h"
+#include "model/file_calls.h"
+#include "model/notice.h"
 
 #include <cstdint>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+namespace celvo {
 
 // Closes its descriptor on every way out.
 class CFileDescriptor {
@@ -61,3 +63,5 @@ int SyncFolder(const IFileCalls& calls, int dirFd);
 std::string RandomHex();
 
 bool SameFile(const struct stat& a, const struct stat& b);
+
+} // namespace celvo

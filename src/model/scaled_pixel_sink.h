@@ -1,6 +1,8 @@
 #pragma once
 
-#include "pixel_sink.h"
+#include "model/pixel_sink.h"
+
+namespace celvo {
 
 // Passes every document pixel on as a block of `scale` x `scale` pixels, so the one painter can
 // draw a zoomed picture that is the plain one with each pixel repeated.
@@ -15,3 +17,5 @@ private:
     IPixelSink& m_target;
     int m_scale;
 };
+
+} // namespace celvo

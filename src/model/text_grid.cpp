@@ -1,4 +1,6 @@
-#include "text_grid.h"
+#include "model/text_grid.h"
+
+namespace celvo {
 
 namespace {
 constexpr char COLOR_DIGITS[] = "0123456789abcdef";
@@ -42,3 +44,5 @@ std::optional<std::vector<std::uint8_t>> ParseCells(const std::string& text) {
     }
     return cells;
 }
+
+} // namespace celvo

@@ -1,6 +1,8 @@
-#include "undo_history.h"
+#include "model/undo_history.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -237,3 +239,5 @@ void CUndoHistory::MarkSaved() {
 bool CUndoHistory::IsAtSaved() const {
     return m_nSaved != NO_SAVED && m_nSaved == m_nDropped + m_nApplied;
 }
+
+} // namespace celvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace celvo {
 
 // A copy of everything the file holds of `crossword`, its blank flag included.
 std::unique_ptr<CCrossword> CopyForHistory(const CCrossword& crossword);
@@ -96,3 +98,5 @@ private:
     std::size_t m_nMaxBytes;
     StepExtent m_lastExtent;
 };
+
+} // namespace celvo

@@ -1,4 +1,6 @@
-#include "apply_palette.h"
+#include "palette/apply_palette.h"
+
+namespace celvo {
 
 namespace {
 
@@ -29,3 +31,5 @@ void ApplyPalette(CCrossword& crossword, std::uint8_t count,
     RecolorClues(crossword.m_colClues, crossword.m_nCols, crossword.m_nTopDepth, count);
     RecolorClues(crossword.m_rowClues, crossword.m_nRows, crossword.m_nLeftDepth, count);
 }
+
+} // namespace celvo

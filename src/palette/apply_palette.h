@@ -1,9 +1,11 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <array>
 #include <cstdint>
+
+namespace celvo {
 
 // Gives the crossword the first `count` colours (2..16) of `colors` and brings it into line: cells
 // of a colour that no longer exists become CELL_EMPTY (crosses stay), clue slots of such a colour
@@ -11,3 +13,5 @@
 // keep their old values.
 void ApplyPalette(CCrossword& crossword, std::uint8_t count,
                   const std::array<COLORREF, MAX_COLORS>& colors);
+
+} // namespace celvo

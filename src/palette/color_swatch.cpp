@@ -1,9 +1,11 @@
-#include "color_swatch.h"
+#include "palette/color_swatch.h"
 
-#include "qt_colors.h"
+#include "platform/qt_colors.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace celvo {
 
 QImage MakeColorSwatch(COLORREF disc, COLORREF surround) {
     QImage swatch(SWATCH_WIDTH, SWATCH_HEIGHT, QImage::Format_RGB32);
@@ -29,3 +31,5 @@ QPixmap SwatchPixmap(const QImage& swatch, double deviceRatio) {
     sharp.setDevicePixelRatio(scale);
     return QPixmap::fromImage(sharp);
 }
+
+} // namespace celvo

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <QImage>
 #include <QPixmap>
+
+namespace celvo {
 
 // The colour-disc picture of the toolbar buttons and the palette dialog: 16 x 15 pixels, a disc
 // nine pixels across in `disc` centred on (7, 7), a one-pixel black ring, `surround` elsewhere
@@ -16,3 +18,5 @@ QPixmap SwatchPixmap(const QImage& swatch, double deviceRatio);
 
 constexpr int SWATCH_WIDTH = 16;
 constexpr int SWATCH_HEIGHT = 15;
+
+} // namespace celvo

@@ -1,7 +1,9 @@
-#include "color_clustering.h"
+#include "picture/color_clustering.h"
 
 #include <algorithm>
 #include <limits>
+
+namespace celvo {
 
 namespace {
 
@@ -147,3 +149,5 @@ Clustering ClusterColors(const std::vector<WeightedColor>& colors, int clusters,
             NearestCentreFrom(colors[i].lab, result.centres, between, result.assignment[i]);
     return result;
 }
+
+} // namespace celvo

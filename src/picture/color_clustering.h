@@ -1,9 +1,11 @@
 #pragma once
 
-#include "lab_color.h"
+#include "picture/lab_color.h"
 
 #include <optional>
 #include <vector>
+
+namespace celvo {
 
 // Colour reduction by k-means in CIE Lab (Lloyd's iterations on the picture's distinct colours,
 // each weighted by its pixel count). Lab makes the nearest centre the one the eye finds
@@ -31,3 +33,5 @@ struct Clustering {
 // counts among the clusters.
 Clustering ClusterColors(const std::vector<WeightedColor>& colors, int clusters,
                          const std::optional<LabColor>& fixed);
+
+} // namespace celvo

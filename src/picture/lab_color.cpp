@@ -1,8 +1,10 @@
-#include "lab_color.h"
+#include "picture/lab_color.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace celvo {
 
 namespace {
 
@@ -72,3 +74,5 @@ COLORREF LabToColor(const LabColor& lab) {
     const double b = 0.0556434 * x - 0.2040259 * y + 1.0572252 * z;
     return MakeRgb(LinearToSrgb(r), LinearToSrgb(g), LinearToSrgb(b));
 }
+
+} // namespace celvo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
+
+namespace celvo {
 
 // CIE L*a*b* (D65 white) for 8-bit sRGB colours. Distances in Lab follow what the eye sees far
 // better than distances in RGB, which is what the colour reduction needs.
@@ -26,3 +28,5 @@ inline double LabDistance2(const LabColor& x, const LabColor& y) {
     const double dl = x.l - y.l, da = x.a - y.a, db = x.b - y.b;
     return dl * dl + da * da + db * db;
 }
+
+} // namespace celvo

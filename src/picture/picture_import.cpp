@@ -1,14 +1,16 @@
-#include "picture_import.h"
+#include "picture/picture_import.h"
 
-#include "color_clustering.h"
-#include "lab_color.h"
-#include "picture_resample.h"
+#include "picture/color_clustering.h"
+#include "picture/lab_color.h"
+#include "picture/picture_resample.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
+
+namespace celvo {
 
 namespace {
 
@@ -207,3 +209,5 @@ BmpPicture ReducePicture(const RgbaPicture& picture, const PictureFacts& facts,
     }
     return result;
 }
+
+} // namespace celvo

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "bmp_import.h"
-#include "rgba_picture.h"
+#include "bmp/bmp_import.h"
+#include "picture/rgba_picture.h"
+
+namespace celvo {
 
 // Any picture as the start of a crossword: scaled to at most 255 x 255 and reduced to at most 16
 // colours, background included, without dithering (a nonogram cell is one colour, and dithered
@@ -61,3 +63,5 @@ PictureImportChoice DefaultImportChoice(const PictureFacts& facts);
 // allows, or fewer, keeps its colours exactly; otherwise they are found by k-means in Lab.
 BmpPicture ReducePicture(const RgbaPicture& picture, const PictureFacts& facts,
                          const PictureImportChoice& choice);
+
+} // namespace celvo

@@ -1,10 +1,12 @@
-#include "picture_resample.h"
+#include "picture/picture_resample.h"
 
-#include "lab_color.h"
+#include "picture/lab_color.h"
 
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+
+namespace celvo {
 
 namespace {
 
@@ -113,3 +115,5 @@ KeyedPicture ResamplePicture(const RgbaPicture& picture, int width, int height, 
     return keepColors ? ResampleKeepingColors(picture, width, height)
                       : ResampleAveraging(picture, width, height);
 }
+
+} // namespace celvo

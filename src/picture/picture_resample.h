@@ -1,8 +1,10 @@
 #pragma once
 
-#include "rgba_picture.h"
+#include "picture/rgba_picture.h"
 
 #include <vector>
+
+namespace celvo {
 
 // A picture at its target size, every pixel a PixelKey.
 struct KeyedPicture {
@@ -23,3 +25,5 @@ struct KeyedPicture {
 // alpha, and transparent when its average alpha is below one half: the right thing for photos.
 // At the picture's own size both give every pixel unchanged.
 KeyedPicture ResamplePicture(const RgbaPicture& picture, int width, int height, bool keepColors);
+
+} // namespace celvo

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace celvo {
 
 // A decoded picture of any format: 8-bit red, green, blue and alpha samples (alpha straight, not
 // premultiplied), row by row from the top, four bytes a pixel. The window fills it from a QImage,
@@ -29,3 +31,5 @@ constexpr PixelKey PIXEL_TRANSPARENT = 0xFF000000u;
 inline PixelKey KeyOf(const std::uint8_t* rgba) {
     return rgba[3] < OPAQUE_ALPHA_MIN ? PIXEL_TRANSPARENT : MakeRgb(rgba[0], rgba[1], rgba[2]);
 }
+
+} // namespace celvo

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace celvo {
+
 // The four display and editing options, one byte each, in the order of the stored "Options" value.
 // Readers take any non-zero byte as on; the settings dialog writes 0 or 1.
 struct AppOptions {
@@ -32,3 +34,5 @@ struct AppOptions {
         return QByteArray(bytes, 4);
     }
 };
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "crossword_types.h"
-#include "prompter.h"
-#include "stored_settings.h"
+#include "model/crossword_types.h"
+#include "platform/prompter.h"
+#include "platform/stored_settings.h"
 
 #include <cstdint>
+
+namespace celvo {
 
 // What the application object shares with the document, the view, the frame and the dialogs.
 // CCelvoApp is the one owner; the others hold a reference, so there is no global.
@@ -23,3 +25,5 @@ struct AppState {
     // The colour around the disc of every colour swatch; the frame sets it from its toolbar.
     COLORREF m_swatchBack = MakeRgb(240, 240, 240);
 };
+
+} // namespace celvo

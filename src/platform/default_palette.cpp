@@ -1,4 +1,6 @@
-#include "default_palette.h"
+#include "platform/default_palette.h"
+
+namespace celvo {
 
 namespace {
 
@@ -37,3 +39,5 @@ QByteArray DefaultPalette::ToBytes(std::uint8_t count,
         AppendWord(bytes, colors[i]);
     return bytes;
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <QByteArray>
 
 #include <array>
 #include <cstdint>
 #include <optional>
+
+namespace celvo {
 
 // The stored "DefColors" value: the palette File > New offers. Little-endian: a 4-byte colour
 // count n, then n colours of 4 bytes (red, green, blue, 0), background first.
@@ -23,3 +25,5 @@ struct DefaultPalette {
     // The record of `count` colours (2..16) taken from `colors`.
     static QByteArray ToBytes(std::uint8_t count, const std::array<COLORREF, MAX_COLORS>& colors);
 };
+
+} // namespace celvo

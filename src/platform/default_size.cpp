@@ -1,4 +1,6 @@
-#include "default_size.h"
+#include "platform/default_size.h"
+
+namespace celvo {
 
 DefaultSize DefaultSize::FromBytes(const std::optional<QByteArray>& bytes) {
     DefaultSize size;
@@ -15,3 +17,5 @@ QByteArray DefaultSize::ToBytes() const {
     const char bytes[4] = {char(cols), char(rows), char(leftDepth), char(topDepth)};
     return QByteArray(bytes, 4);
 }
+
+} // namespace celvo

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace celvo {
+
 // The stored "DefSize" value: the size File > New offers. Four bytes in this order, which is
 // also the order of the new-crossword constructor's arguments.
 struct DefaultSize {
@@ -20,3 +22,5 @@ struct DefaultSize {
     static DefaultSize FromBytes(const std::optional<QByteArray>& bytes);
     QByteArray ToBytes() const;
 };
+
+} // namespace celvo

@@ -1,4 +1,4 @@
-#include "file_path.h"
+#include "platform/file_path.h"
 
 #include <QFile>
 
@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -123,3 +125,5 @@ CFilePath PathFromDialog(const QString& shown) {
     }
     return CFilePath(path);
 }
+
+} // namespace celvo

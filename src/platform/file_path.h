@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace celvo {
+
 // A file's path exactly as the system names it: bytes, whatever their encoding. Qt turns bytes
 // that are not UTF-8 into replacement characters on the way to a QString, and such a string no
 // longer names the file; so the window keeps every path it is given (command line, recent list,
@@ -57,3 +59,5 @@ using FilePathList = QList<CFilePath>;
 // alike), stays as encoded, so the file operation that follows fails with the system's reason
 // rather than touching another file. Empty text gives an empty path.
 CFilePath PathFromDialog(const QString& shown);
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <QString>
 
 #include <optional>
 
 class QDialog;
+
+namespace celvo {
 
 // Every modal question the window asks goes through here, so tests can answer with a script and
 // check each text. The Qt implementation shows QMessageBox, QFileDialog and QColorDialog over the
@@ -44,3 +46,5 @@ public:
     // fill the dialog's controls and press its buttons instead.
     virtual int RunDialog(QDialog& dialog) = 0;
 };
+
+} // namespace celvo

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <QColor>
+
+namespace celvo {
 
 // COLORREF keeps red in its low byte; QColor and QImage pixels (0xAARRGGBB) keep blue there.
 inline QColor ToQColor(COLORREF color) {
@@ -18,3 +20,5 @@ inline COLORREF ToColorRef(const QColor& color) {
 inline unsigned int ToImagePixel(COLORREF color) {
     return 0xFF000000u | ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
 }
+
+} // namespace celvo

@@ -1,7 +1,7 @@
-#include "qt_prompter.h"
+#include "platform/qt_prompter.h"
 
-#include "qt_colors.h"
-#include "window_messages.h"
+#include "messages/window_messages.h"
+#include "platform/qt_colors.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
+
+namespace celvo {
 
 namespace {
 
@@ -104,3 +106,5 @@ bool QtPrompter::OpenUrl(const QString& url) {
 int QtPrompter::RunDialog(QDialog& dialog) {
     return dialog.exec();
 }
+
+} // namespace celvo

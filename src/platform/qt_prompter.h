@@ -1,9 +1,11 @@
 #pragma once
 
-#include "prompter.h"
+#include "platform/prompter.h"
 
 #include <QPointer>
 #include <QWidget>
+
+namespace celvo {
 
 // The desktop's own boxes: QMessageBox, QFileDialog, QColorDialog and QDesktopServices, shown
 // over the main window once it exists. Message boxes carry the application title "Celvo".
@@ -25,3 +27,5 @@ public:
 private:
     QPointer<QWidget> m_parent;
 };
+
+} // namespace celvo

@@ -1,9 +1,11 @@
-#include "qt_settings_store.h"
+#include "platform/qt_settings_store.h"
 
-#include "recent_files.h"
-#include "stored_settings.h"
+#include "platform/recent_files.h"
+#include "platform/stored_settings.h"
 
 #include <QFile>
+
+namespace celvo {
 
 namespace {
 
@@ -72,3 +74,5 @@ void QtSettingsStore::SetRecentFiles(const FilePathList& files) {
     m_settings.endGroup();
     m_settings.sync();
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "settings_store.h"
+#include "platform/settings_store.h"
 
 #include <QSettings>
+
+namespace celvo {
 
 // QSettings in an INI file of the user: organisation "Varto Incorporation", application "Celvo".
 // The binary values live in the group "Settings", the recent files in "Recent File List" as
@@ -22,3 +24,5 @@ public:
 private:
     mutable QSettings m_settings;
 };
+
+} // namespace celvo

@@ -1,4 +1,6 @@
-#include "recent_files.h"
+#include "platform/recent_files.h"
+
+namespace celvo {
 
 FilePathList WithRecentFile(const FilePathList& files, const CFilePath& path) {
     FilePathList result = WithoutRecentFile(files, path);
@@ -32,3 +34,5 @@ QStringList RecentFileLabels(const FilePathList& files) {
     }
     return labels;
 }
+
+} // namespace celvo

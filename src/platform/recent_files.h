@@ -1,8 +1,10 @@
 #pragma once
 
-#include "file_path.h"
+#include "platform/file_path.h"
 
 #include <QStringList>
+
+namespace celvo {
 
 // The File menu's list of recently opened and saved crosswords.
 constexpr int MAX_RECENT_FILES = 6;
@@ -16,3 +18,5 @@ FilePathList WithoutRecentFile(const FilePathList& files, const CFilePath& path)
 // What the menu shows for each entry: the file name alone, as desktop programs do, and the name
 // with its folder where two entries would otherwise look the same.
 QStringList RecentFileLabels(const FilePathList& files);
+
+} // namespace celvo

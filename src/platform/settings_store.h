@@ -1,12 +1,14 @@
 #pragma once
 
-#include "file_path.h"
+#include "platform/file_path.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+namespace celvo {
 
 // The program's persistent settings: binary values ("Options", "DefSize", "DefColors") kept with
 // their exact byte layouts, and the recent-file list. The Qt implementation is QSettings (INI,
@@ -24,3 +26,5 @@ public:
     virtual FilePathList RecentFiles() const = 0;
     virtual void SetRecentFiles(const FilePathList& files) = 0;
 };
+
+} // namespace celvo

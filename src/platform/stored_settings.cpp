@@ -1,4 +1,6 @@
-#include "stored_settings.h"
+#include "platform/stored_settings.h"
+
+namespace celvo {
 
 namespace {
 
@@ -72,3 +74,5 @@ LanguageChoice ReadLanguageChoice(const ISettingsStore& store) {
 void WriteLanguageChoice(ISettingsStore& store, LanguageChoice choice) {
     WriteByte(store, stored_settings::LANGUAGE_KEY, int(choice));
 }
+
+} // namespace celvo

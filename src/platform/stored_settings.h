@@ -1,15 +1,17 @@
 #pragma once
 
-#include "app_options.h"
-#include "default_palette.h"
-#include "default_size.h"
-#include "settings_store.h"
+#include "platform/app_options.h"
+#include "platform/default_palette.h"
+#include "platform/default_size.h"
+#include "platform/settings_store.h"
 
-#include "ui_language.h"
+#include "messages/ui_language.h"
 
 #include <QString>
 
 #include <optional>
+
+namespace celvo {
 
 // Every stored setting: where it lives, its key, and its typed accessor. Nothing else names a
 // key. The byte layouts are those of app_options.h, default_size.h and default_palette.h; a value
@@ -55,3 +57,5 @@ void WritePinClues(ISettingsStore& store, bool pin);
 // View > Language ("Language"); System when nothing or something unknown is stored.
 LanguageChoice ReadLanguageChoice(const ISettingsStore& store);
 void WriteLanguageChoice(ISettingsStore& store, LanguageChoice choice);
+
+} // namespace celvo

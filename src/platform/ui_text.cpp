@@ -1,4 +1,4 @@
-#include "ui_text.h"
+#include "platform/ui_text.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -10,6 +10,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+namespace celvo {
+
 namespace {
 
 constexpr const char* CONTEXT = "Celvo";
@@ -18,12 +20,9 @@ constexpr const char* TRANSLATED_PROPERTY = "celvoTranslated";
 // The texts shown with values put into them: their patterns are translated as a whole and the
 // values carried over. A placeholder is "%1" and up, or printf's "%d", "%lld", "%s".
 constexpr const char* PATTERNS[] = {
-    "Кроссворд «%1» изменён. Сохранить изменения?",
-    "Введите целое число от %1 до %2.",
-    "Не удалось выполнить команду\nКод ошибки: %d.",
-    "%lld мин",
-    "Рисунок: %1 × %2 точек, цветов: %3.\nФон: %4.",
-    "Кроссворд: %1 × %2 клеток, цветов: %3.",
+    "Кроссворд «%1» изменён. Сохранить изменения?",  "Введите целое число от %1 до %2.",
+    "Не удалось выполнить команду\nКод ошибки: %d.", "%lld мин",
+    "Рисунок: %1 × %2 точек, цветов: %3.\nФон: %4.", "Кроссворд: %1 × %2 клеток, цветов: %3.",
 };
 
 const QRegularExpression& Placeholder() {
@@ -136,3 +135,5 @@ bool InstallEnglishTexts(QObject& application) {
     application.installEventFilter(new CWidgetTextTranslator(&application));
     return true;
 }
+
+} // namespace celvo

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace celvo {
+
 // The window's texts in the language it shows. The program's texts are Russian in the sources;
 // the English ones come from the translation (src/res/translations/celvo_en.ts, built into the
 // program as a .qm file and loaded with QTranslator). Without a translation loaded every text is
@@ -35,3 +37,5 @@ public:
 // Loads the English translation for the application and puts the widget translator on it; false
 // when the translation is missing from the program. For Russian nothing is to be done.
 bool InstallEnglishTexts(QObject& application);
+
+} // namespace celvo

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace celvo {
+
 // Texts of the application that belong to no single command (UTF-8).
 constexpr const char* APP_TITLE = "Celvo";
 constexpr const char* IDLE_MESSAGE = "Готов";
@@ -16,3 +18,5 @@ constexpr const char* SAVE_DIALOG_TITLE = "Сохранить как";
 constexpr const char* INDICATOR_CAPS = "ВР";
 constexpr const char* INDICATOR_NUM = "ЦИФ";
 constexpr const char* INDICATOR_SCRL = "СКРЛ";
+
+} // namespace celvo

@@ -1,4 +1,6 @@
-#include "command_table.h"
+#include "res/command_table.h"
+
+namespace celvo {
 
 std::string_view MenuTitle(MenuId menu) {
     switch (menu) {
@@ -58,3 +60,5 @@ std::vector<std::string> CommandTableFaults(std::span<const Command> table) {
     }
     return faults;
 }
+
+} // namespace celvo

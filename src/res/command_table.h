@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace celvo {
+
 class CCelvoApp;
 
 // Every command of the window. Nothing stores or compares these values, so they carry no
@@ -112,3 +114,5 @@ const Command* FindCommand(std::span<const Command> table, CommandId id);
 // What is wrong with a table: a command without a row or with two, a row without a handler or
 // an enabling rule. Empty for a sound table.
 std::vector<std::string> CommandTableFaults(std::span<const Command> table);
+
+} // namespace celvo

@@ -1,9 +1,11 @@
-#include "sheet_layout.h"
+#include "sheet/sheet_layout.h"
 
-#include "crossword_layout.h"
+#include "model/crossword_layout.h"
 
 #include <algorithm>
 #include <cstdio>
+
+namespace celvo {
 
 namespace {
 
@@ -178,3 +180,5 @@ SheetPaper BestA4(const CCrossword& crossword, const PuzzleInfo& info) {
         return {SHEET_A4_HEIGHT, SHEET_A4_WIDTH};
     return {SHEET_A4_WIDTH, SHEET_A4_HEIGHT};
 }
+
+} // namespace celvo

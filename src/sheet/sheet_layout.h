@@ -1,12 +1,14 @@
 #pragma once
 
-#include "crossword.h"
-#include "crossword_layout.h"
-#include "puzzle_info.h"
+#include "formats/puzzle_info.h"
+#include "model/crossword.h"
+#include "model/crossword_layout.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // The crossword as a printable sheet: its clues and an empty grid, thick lines every five cells,
 // the title, author and copyright when known (an empty text is left out), and on a page of its own,
@@ -101,3 +103,5 @@ struct SheetPaper {
     double height;
 };
 SheetPaper BestA4(const CCrossword& crossword, const PuzzleInfo& info);
+
+} // namespace celvo

@@ -1,9 +1,11 @@
-#include "sheet_solution.h"
+#include "sheet/sheet_solution.h"
 
-#include "propagate.h"
-#include "solution_search.h"
+#include "solver/propagate.h"
+#include "solver/solution_search.h"
 
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -94,3 +96,5 @@ std::optional<CellGrid<std::uint8_t>> FindSheetSolution(const CCrossword& crossw
         return std::nullopt;
     return Cleaned(*handler.m_first);
 }
+
+} // namespace celvo

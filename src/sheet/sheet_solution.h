@@ -1,8 +1,10 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <optional>
+
+namespace celvo {
 
 // Whether the cells, read as a picture, give exactly the clues of every line (the user's marks
 // aside): a drawn picture or a solved grid.
@@ -14,3 +16,5 @@ bool CellsGiveTheClues(const CCrossword& crossword);
 // long on a hard crossword, so the window does not ask for it). Nothing when the clues are
 // faulty, contradict, or allow several solutions. Background cells are 0 in the answer.
 std::optional<CellGrid<std::uint8_t>> FindSheetSolution(const CCrossword& crossword, bool search);
+
+} // namespace celvo

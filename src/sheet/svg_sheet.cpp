@@ -1,9 +1,11 @@
-#include "svg_sheet.h"
+#include "sheet/svg_sheet.h"
 
 #include <pugixml.hpp>
 
 #include <cstdio>
 #include <sstream>
+
+namespace celvo {
 
 namespace {
 
@@ -123,3 +125,5 @@ std::string SheetToSvg(const std::vector<SheetPage>& pages, const std::string& t
     document.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
     return out.str();
 }
+
+} // namespace celvo

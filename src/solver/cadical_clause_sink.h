@@ -1,10 +1,12 @@
 #pragma once
 
-#include "crossword_cnf.h"
+#include "solver/crossword_cnf.h"
 
 namespace CaDiCaL {
 class Solver;
 }
+
+namespace celvo {
 
 // Hands the crossword's clauses to a CaDiCaL solver as they are emitted.
 class CCadicalClauseSink : public IClauseSink {
@@ -15,3 +17,5 @@ public:
 private:
     CaDiCaL::Solver& m_solver;
 };
+
+} // namespace celvo

@@ -1,7 +1,9 @@
-#include "check_clues.h"
+#include "solver/check_clues.h"
 
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -87,3 +89,5 @@ bool CheckClues(CCrossword& crossword, ISolverMessageSink& sink) {
     }
     return true;
 }
+
+} // namespace celvo

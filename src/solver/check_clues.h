@@ -1,6 +1,8 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
+
+namespace celvo {
 
 // The clue check run before a crossword may be solved: every number in range, every colour valid,
 // no hole in a list, every line's numbers able to fit in it, and for each colour the same total
@@ -11,3 +13,5 @@
 // True when every check passes. A count byte holding the crossed-out mark alone is made an empty
 // slot in every line the check reaches, which is why it takes the crossword to write.
 bool CheckClues(CCrossword& crossword, ISolverMessageSink& sink);
+
+} // namespace celvo

@@ -1,10 +1,12 @@
-#include "crossword_cnf.h"
+#include "solver/crossword_cnf.h"
 
-#include "crossword_types.h"
-#include "search_grid.h"
+#include "model/crossword_types.h"
+#include "solver/search_grid.h"
 
 #include <algorithm>
 #include <bit>
+
+namespace celvo {
 
 namespace {
 
@@ -253,3 +255,5 @@ void CCrosswordCnf::EmitLine(int line, IClauseSink& sink) const {
     for (int x = 0; x < m_ranges[m_first[line]].last; ++x)
         Add(sink, {StartsBy(line, 0, x), cellIs(x, 0)});
 }
+
+} // namespace celvo

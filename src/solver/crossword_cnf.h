@@ -1,11 +1,13 @@
 #pragma once
 
-#include "exact_line_solver.h"
+#include "solver/exact_line_solver.h"
 
 #include <climits>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+namespace celvo {
 
 class CSearchGrid;
 
@@ -81,3 +83,5 @@ private:
     std::vector<std::uint32_t> m_first; // line -> its first run in m_ranges
     std::vector<std::uint8_t> m_noRoom; // per line: no arrangement fits the grid
 };
+
+} // namespace celvo

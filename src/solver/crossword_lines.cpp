@@ -1,7 +1,9 @@
-#include "crossword_lines.h"
+#include "solver/crossword_lines.h"
 
 #include <algorithm>
 #include <array>
+
+namespace celvo {
 
 int ReadLineCells(const CCrossword& crossword, bool isRow, int index, std::uint8_t* cells) {
     if (isRow) {
@@ -54,3 +56,5 @@ bool SettleLine(CCrossword& crossword, bool isRow, int index, std::span<const Li
     }
     return true;
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "crossword.h"
-#include "line_solver.h"
+#include "model/crossword.h"
+#include "solver/line_solver.h"
 
 #include <cstdint>
 #include <span>
+
+namespace celvo {
 
 // One row or column of a crossword as the line solver sees it.
 
@@ -32,3 +34,5 @@ bool SolveLine(CCrossword& crossword, bool isRow, std::uint8_t index, bool& chan
 // of every cell it changed.
 bool SettleLine(CCrossword& crossword, bool isRow, int index, std::span<const LineRun> runs,
                 bool& changed, std::uint8_t* written = nullptr);
+
+} // namespace celvo

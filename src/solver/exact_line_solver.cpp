@@ -1,9 +1,11 @@
-#include "exact_line_solver.h"
+#include "solver/exact_line_solver.h"
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <algorithm>
 #include <bit>
+
+namespace celvo {
 
 namespace {
 
@@ -517,3 +519,5 @@ bool CExactLineSolver::SolveOpen(std::span<const LineRun> runs, std::span<CellMa
         cells[p] &= m_possible[p];
     return true;
 }
+
+} // namespace celvo

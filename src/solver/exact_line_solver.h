@@ -1,10 +1,12 @@
 #pragma once
 
-#include "line_solver.h"
+#include "solver/line_solver.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
+
+namespace celvo {
 
 // The exact line solver of the all-solutions search. A cell is a set of values still possible,
 // one bit each: bit 0 the background, bit c colour c. Solving a line keeps in each cell exactly
@@ -87,3 +89,5 @@ private:
     std::vector<int> m_first; // [j]: least cells runs 0..j-1 need
     std::vector<int> m_last;  // [j]: L minus the least cells runs j..k-1 need
 };
+
+} // namespace celvo

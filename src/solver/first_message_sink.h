@@ -1,6 +1,8 @@
 #pragma once
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
+
+namespace celvo {
 
 // Keeps the first solver notice instead of showing it: the clue check's fault, for a caller
 // that shows it its own way.
@@ -15,3 +17,5 @@ public:
 private:
     Notice m_notice;
 };
+
+} // namespace celvo

@@ -1,8 +1,10 @@
-#include "first_solutions.h"
+#include "solver/first_solutions.h"
 
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -71,3 +73,5 @@ std::vector<int> DifferingCells(const FirstSolutions& solutions) {
     }
     return cells;
 }
+
+} // namespace celvo

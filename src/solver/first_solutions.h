@@ -1,10 +1,12 @@
 #pragma once
 
-#include "solution_search.h"
-#include "stop_signal.h"
+#include "solver/solution_search.h"
+#include "solver/stop_signal.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace celvo {
 
 class CCrossword;
 
@@ -23,3 +25,5 @@ FirstSolutions FindFirstTwoSolutions(const CCrossword& crossword, CStopSignal* s
 
 // Cells (row-major numbers) where the two solutions differ; none unless count is 2.
 std::vector<int> DifferingCells(const FirstSolutions& solutions);
+
+} // namespace celvo

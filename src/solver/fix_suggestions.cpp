@@ -1,13 +1,15 @@
-#include "fix_suggestions.h"
+#include "solver/fix_suggestions.h"
 
-#include "check_clues.h"
-#include "crossword.h"
-#include "first_message_sink.h"
+#include "model/crossword.h"
+#include "solver/check_clues.h"
+#include "solver/first_message_sink.h"
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
+
+namespace celvo {
 
 namespace {
 
@@ -165,3 +167,5 @@ void ApplyFix(CCrossword& picture, const FixChange& change) {
     picture.m_cells[change.row][change.column] = change.colour;
     picture.CalcClues();
 }
+
+} // namespace celvo

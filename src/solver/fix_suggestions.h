@@ -1,9 +1,11 @@
 #pragma once
 
-#include "first_solutions.h"
+#include "solver/first_solutions.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace celvo {
 
 class CCrossword;
 
@@ -48,3 +50,5 @@ FixSuggestions SuggestFixes(const CCrossword& picture, CStopSignal* stop = nullp
 
 // Applies a change to the picture and calculates its clues again.
 void ApplyFix(CCrossword& picture, const FixChange& change);
+
+} // namespace celvo

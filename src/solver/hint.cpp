@@ -1,9 +1,11 @@
-#include "hint.h"
+#include "solver/hint.h"
 
-#include "crossword.h"
-#include "line_logic.h"
+#include "model/crossword.h"
+#include "solver/line_logic.h"
 
 #include <bit>
+
+namespace celvo {
 
 Hint FindHint(const CCrossword& crossword) {
     CLineLogic logic(crossword);
@@ -55,3 +57,5 @@ void ApplyHint(CCrossword& crossword, const Hint& hint) {
     for (const Hint::Cell& cell : hint.cells)
         crossword.m_cells[cell.row][cell.column] = cell.value;
 }
+
+} // namespace celvo

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace celvo {
 
 class CCrossword;
 
@@ -33,3 +35,5 @@ Hint FindHint(const CCrossword& crossword);
 
 // Writes the hint's cells into the crossword's grid.
 void ApplyHint(CCrossword& crossword, const Hint& hint);
+
+} // namespace celvo

@@ -1,9 +1,11 @@
-#include "line_logic.h"
+#include "solver/line_logic.h"
 
-#include "crossword.h"
-#include "crossword_lines.h"
+#include "model/crossword.h"
+#include "solver/crossword_lines.h"
 
 #include <bit>
+
+namespace celvo {
 
 namespace {
 
@@ -230,3 +232,5 @@ SolveResult SolveByCompleteLineLogic(CCrossword& crossword) {
     logic.WriteSettledTo(crossword);
     return outcome.result;
 }
+
+} // namespace celvo

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "crossword_types.h"
-#include "exact_line_solver.h"
+#include "model/crossword_types.h"
+#include "solver/exact_line_solver.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+namespace celvo {
 
 class CCrossword;
 
@@ -111,3 +113,5 @@ private:
 // Runs complete line logic on the crossword's grid, from the cells as they stand, and writes
 // what it settled back: the Solve command's counterpart. Clues must have passed the check.
 SolveResult SolveByCompleteLineLogic(CCrossword& crossword);
+
+} // namespace celvo

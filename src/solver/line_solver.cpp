@@ -1,6 +1,6 @@
-#include "line_solver.h"
+#include "solver/line_solver.h"
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +10,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+namespace celvo {
 
 namespace {
 
@@ -281,3 +283,5 @@ bool SolveLineCells(std::span<std::uint8_t> cells, std::span<const LineRun> runs
     }
     return true;
 }
+
+} // namespace celvo

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+namespace celvo {
+
 // The line solver: the overlap of the two extreme placements of a line's runs.
 //
 // A cell that run j covers both in the leftmost and in the rightmost valid placement has run j's
@@ -50,3 +52,5 @@ bool FindRightmostPlacement(std::span<const std::uint8_t> cells, std::span<const
 // whenever a written value differs and never clears it. With no runs every cell becomes a cross,
 // unless one is coloured. False on a contradiction, with `cells` untouched.
 bool SolveLineCells(std::span<std::uint8_t> cells, std::span<const LineRun> runs, bool& changed);
+
+} // namespace celvo

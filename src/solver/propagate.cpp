@@ -1,11 +1,13 @@
-#include "propagate.h"
+#include "solver/propagate.h"
 
-#include "check_clues.h"
-#include "crossword_lines.h"
+#include "solver/check_clues.h"
+#include "solver/crossword_lines.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -84,3 +86,5 @@ SolveResult CheckAndPropagate(CCrossword& crossword, ISolverMessageSink& sink) {
         return SolveResult::NoLine(SolveResult::CLUES_FAILED);
     return Propagate(crossword);
 }
+
+} // namespace celvo

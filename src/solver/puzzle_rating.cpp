@@ -1,11 +1,13 @@
-#include "puzzle_rating.h"
+#include "solver/puzzle_rating.h"
 
-#include "check_clues.h"
-#include "crossword.h"
-#include "first_message_sink.h"
-#include "line_logic.h"
+#include "model/crossword.h"
+#include "solver/check_clues.h"
+#include "solver/first_message_sink.h"
+#include "solver/line_logic.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -79,3 +81,5 @@ PuzzleRating RatePuzzle(const CCrossword& crossword, CStopSignal* stop) {
     rating.difficulty = DifficultyOf(rating);
     return rating;
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "first_solutions.h"
+#include "solver/first_solutions.h"
 
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+namespace celvo {
 
 class CCrossword;
 
@@ -49,3 +51,5 @@ constexpr int EASY_PASSES = 10;
 // Rates the crossword's clues; its cells and marks are not looked at. `stop` ends the work
 // early (End::Stopped).
 PuzzleRating RatePuzzle(const CCrossword& crossword, CStopSignal* stop = nullptr);
+
+} // namespace celvo

@@ -1,14 +1,16 @@
-#include "sat_check.h"
+#include "solver/sat_check.h"
 
-#include "cadical_clause_sink.h"
-#include "crossword_cnf.h"
-#include "search_grid.h"
+#include "solver/cadical_clause_sink.h"
+#include "solver/crossword_cnf.h"
+#include "solver/search_grid.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
 
 #include <cadical.hpp>
+
+namespace celvo {
 
 namespace {
 
@@ -128,3 +130,5 @@ CSatCheck::Answer CSatCheck::Check(const CSearchGrid& grid, std::span<const int>
     }
     return Answer::Solution;
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "exact_line_solver.h"
+#include "solver/exact_line_solver.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
+
+namespace celvo {
 
 class CSearchGrid;
 class CCrosswordCnf;
@@ -84,3 +86,5 @@ private:
     std::vector<int> m_assumed; // per decision: its literal
     std::size_t m_refutedBy = 0;
 };
+
+} // namespace celvo

@@ -1,10 +1,12 @@
-#include "search_grid.h"
+#include "solver/search_grid.h"
 
-#include "crossword.h"
-#include "crossword_lines.h"
+#include "model/crossword.h"
+#include "solver/crossword_lines.h"
 
 #include <algorithm>
 #include <bit>
+
+namespace celvo {
 
 namespace {
 
@@ -313,3 +315,5 @@ void CSearchGrid::CopyCellsTo(CCrossword& crossword) const {
         }
     }
 }
+
+} // namespace celvo

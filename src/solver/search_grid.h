@@ -1,11 +1,13 @@
 #pragma once
 
-#include "exact_line_solver.h"
+#include "solver/exact_line_solver.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+namespace celvo {
 
 class CCrossword;
 
@@ -158,3 +160,5 @@ private:
     std::vector<CellMask> m_cacheCells; // per slot: the cells before, then after
     std::size_t m_cacheStride = 0;
 };
+
+} // namespace celvo

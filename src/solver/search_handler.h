@@ -1,8 +1,10 @@
 #pragma once
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <cstdint>
+
+namespace celvo {
 
 class CCrossword;
 
@@ -65,3 +67,5 @@ struct SearchResult {
     std::uint64_t formulaLiterals = 0;
     std::uint64_t literalBudget = 0;
 };
+
+} // namespace celvo

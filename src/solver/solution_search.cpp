@@ -1,14 +1,16 @@
-#include "solution_search.h"
+#include "solver/solution_search.h"
 
-#include "crossword.h"
-#include "propagate.h"
-#include "sat_check.h"
-#include "search_grid.h"
-#include "subtree_check.h"
+#include "model/crossword.h"
+#include "solver/propagate.h"
+#include "solver/sat_check.h"
+#include "solver/search_grid.h"
+#include "solver/subtree_check.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -321,3 +323,5 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
     handler.ShowSolverMessage({end});
     return result;
 }
+
+} // namespace celvo

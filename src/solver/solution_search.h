@@ -1,11 +1,13 @@
 #pragma once
 
-#include "search_handler.h"
+#include "solver/search_handler.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+namespace celvo {
 
 class CCrossword;
 
@@ -143,3 +145,5 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
 // Offers one solution: hides the progress display, shows the solution, asks (saving and asking
 // again on Save) and, on Next, shows the progress display again. Returns Next or Stop.
 SolutionAnswer OfferSolution(const CCrossword& solution, ISearchHandler& handler);
+
+} // namespace celvo

@@ -1,6 +1,8 @@
-#include "crossword_lines.h"
+#include "solver/crossword_lines.h"
 
 #include <array>
+
+namespace celvo {
 
 int CountNumbers(const CCrossword& crossword, std::uint8_t index, bool isColumn) {
     const ClueEntry* slots = isColumn ? crossword.m_colClues[index] : crossword.m_rowClues[index];
@@ -18,3 +20,5 @@ bool SolveLine(CCrossword& crossword, bool isRow, std::uint8_t index, bool& chan
         return false;
     return SettleLine(crossword, isRow, index, {runs.data(), std::size_t(count)}, changed);
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
-#include "stop_signal.h"
+#include "solver/stop_signal.h"
 
-#include "solution_search.h"
+#include "solver/solution_search.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 void CStopSignal::Stop() {
     const std::lock_guard lock(m_mutex);
@@ -22,3 +24,5 @@ void CStopSignal::Unregister(CSolutionSearch& search) {
     const std::lock_guard lock(m_mutex);
     m_running.erase(std::remove(m_running.begin(), m_running.end(), &search), m_running.end());
 }
+
+} // namespace celvo

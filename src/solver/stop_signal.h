@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+namespace celvo {
+
 class CSolutionSearch;
 
 // One stop request for work that runs several searches, one after another or side by side: a
@@ -24,3 +26,5 @@ private:
     std::mutex m_mutex;
     std::vector<CSolutionSearch*> m_running;
 };
+
+} // namespace celvo

@@ -1,7 +1,9 @@
-#include "subtree_check.h"
+#include "solver/subtree_check.h"
 
 #include <algorithm>
 #include <climits>
+
+namespace celvo {
 
 CSubtreeCheck::CSubtreeCheck(CSearchGrid& grid, const std::atomic<std::int32_t>& stopRequests,
                              Tuning tuning)
@@ -189,3 +191,5 @@ int CSubtreeCheck::BestScored() const {
     }
     return best;
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "search_grid.h"
+#include "solver/search_grid.h"
 
 #include <atomic>
 #include <cstdint>
 #include <vector>
+
+namespace celvo {
 
 // Whether the cells fixed so far still allow a solution at all: the pruning of the ordered
 // search. The ordered search must branch on the last open cell to keep the order of its
@@ -100,3 +102,5 @@ private:
     std::uint64_t m_nodes = 0;
     std::uint64_t m_probes = 0;
 };
+
+} // namespace celvo

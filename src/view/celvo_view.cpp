@@ -1,12 +1,12 @@
-#include "celvo_view.h"
+#include "view/celvo_view.h"
 
-#include "caret_placement.h"
-#include "celvo_doc.h"
-#include "crossword_layout.h"
-#include "crossword_painter.h"
-#include "qt_colors.h"
-#include "stored_settings.h"
-#include "ui_text.h"
+#include "doc/celvo_doc.h"
+#include "model/caret_placement.h"
+#include "model/crossword_layout.h"
+#include "model/crossword_painter.h"
+#include "platform/qt_colors.h"
+#include "platform/stored_settings.h"
+#include "platform/ui_text.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace celvo {
 
 namespace {
 
@@ -265,7 +267,7 @@ void CCelvoView::SetPinClues(bool pin) {
 }
 
 void CCelvoView::UpdateScrollSizes() {
-    const PixelSize size = ::ScrollSize(m_doc.Crossword());
+    const PixelSize size = celvo::ScrollSize(m_doc.Crossword());
     m_scrollSize = QSize(size.width, size.height);
     UpdateScrollBars();
     InvalidateAll();
@@ -685,3 +687,5 @@ void CCelvoView::ShowChanged(std::span<const PixelRect> rects) {
 void CCelvoView::ShowFocusRect(const PixelRect* rect) {
     m_overlay.SetFocusRect(rect);
 }
+
+} // namespace celvo

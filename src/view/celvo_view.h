@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app_state.h"
-#include "cell_marks.h"
-#include "qimage_pixel_sink.h"
-#include "view_input.h"
-#include "view_mapping.h"
-#include "view_overlay.h"
+#include "doc/cell_marks.h"
+#include "platform/app_state.h"
+#include "view/qimage_pixel_sink.h"
+#include "view/view_input.h"
+#include "view/view_mapping.h"
+#include "view/view_overlay.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -14,8 +14,11 @@
 #include <cstdint>
 #include <optional>
 
-class CCelvoDoc;
 class QPainter;
+
+namespace celvo {
+
+class CCelvoDoc;
 enum class ClueChange;
 
 // The view's clue-entry caret: an area code (AREA_...) and the item's x and y index.
@@ -190,3 +193,5 @@ private:
     bool m_bOwnEdit = false;
     CViewInput m_input{*this};
 };
+
+} // namespace celvo

@@ -1,13 +1,13 @@
-#include "main_frame.h"
+#include "view/main_frame.h"
 
-#include "app_strings.h"
-#include "celvo_doc.h"
-#include "celvo_view.h"
-#include "color_swatch.h"
-#include "command_table.h"
-#include "qt_colors.h"
-#include "recent_files.h"
-#include "ui_text.h"
+#include "doc/celvo_doc.h"
+#include "palette/color_swatch.h"
+#include "platform/qt_colors.h"
+#include "platform/recent_files.h"
+#include "platform/ui_text.h"
+#include "res/app_strings.h"
+#include "res/command_table.h"
+#include "view/celvo_view.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,6 +26,8 @@
 #include <QStyleOptionToolBar>
 #include <QTimer>
 #include <QToolBar>
+
+namespace celvo {
 
 namespace {
 
@@ -414,3 +416,5 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     if (m_dropHandler)
         m_dropHandler(path);
 }
+
+} // namespace celvo

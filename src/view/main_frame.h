@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app_state.h"
-#include "command_table.h"
-#include "doc_frame.h"
-#include "file_path.h"
+#include "doc/doc_frame.h"
+#include "platform/app_state.h"
+#include "platform/file_path.h"
+#include "res/command_table.h"
 
 #include <QMainWindow>
 
@@ -12,13 +12,16 @@
 #include <span>
 #include <vector>
 
-class CCelvoApp;
-class CCelvoDoc;
-class CCelvoView;
 class QAction;
 class QLabel;
 class QMenu;
 class QToolBar;
+
+namespace celvo {
+
+class CCelvoApp;
+class CCelvoDoc;
+class CCelvoView;
 
 // The main window: menu bar, colour toolbar, status bar and the view. Every command's QAction is
 // built once from the command table and added to the window, so accelerators work whatever
@@ -93,3 +96,5 @@ private:
     std::function<bool()> m_closeHandler;
     std::function<void(const CFilePath&)> m_dropHandler;
 };
+
+} // namespace celvo

@@ -1,8 +1,10 @@
-#include "qimage_pixel_sink.h"
+#include "view/qimage_pixel_sink.h"
 
-#include "qt_colors.h"
+#include "platform/qt_colors.h"
 
 #include <algorithm>
+
+namespace celvo {
 
 void QImagePixelSink::SetPixel(int x, int y, COLORREF color) {
     if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
@@ -21,3 +23,5 @@ void QImagePixelSink::FillRect(int left, int top, int right, int bottom, COLORRE
         std::fill(line + left, line + std::max(left, right), pixel);
     }
 }
+
+} // namespace celvo

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "pixel_sink.h"
+#include "model/pixel_sink.h"
 
 #include <QImage>
+
+namespace celvo {
 
 // Puts the painter's pixels into a 32-bit QImage (RGB32 or ARGB32), one document pixel to one
 // image pixel; pixels outside the image are dropped.
@@ -16,3 +18,5 @@ public:
 private:
     QImage& m_image;
 };
+
+} // namespace celvo

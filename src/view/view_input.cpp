@@ -1,10 +1,12 @@
-#include "view_input.h"
+#include "view/view_input.h"
 
-#include "crossword_painter.h"
+#include "model/crossword_painter.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -500,3 +502,5 @@ void CViewInput::RedrawClue(int area, int a, int b) {
         m_host.ShowChanged({&box, 1});
     }
 }
+
+} // namespace celvo

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "crossword.h"
-#include "crossword_layout.h"
-#include "pixel_sink.h"
+#include "model/crossword.h"
+#include "model/crossword_layout.h"
+#include "model/pixel_sink.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <utility>
+
+namespace celvo {
 
 // What the view's mouse and keyboard editing needs of the window around it: the document's
 // crossword and mode, the ways to change it, the view's caret item, the application's colour
@@ -151,3 +153,5 @@ private:
     CellRect m_shownRect;
     std::uint8_t m_nShownValue = 0;
 };
+
+} // namespace celvo

@@ -1,6 +1,8 @@
-#include "view_mapping.h"
+#include "view/view_mapping.h"
 
-#include "caret_placement.h"
+#include "model/caret_placement.h"
+
+namespace celvo {
 
 namespace {
 
@@ -36,3 +38,5 @@ int PinnedColumns(const CCrossword& crossword) {
 int PinnedRows(const CCrossword& crossword) {
     return crossword.m_nTopDepth != 0 ? 12 + 10 * crossword.m_nTopDepth : 0;
 }
+
+} // namespace celvo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
+
+namespace celvo {
 
 // How the view's device pixels meet the document pixels along one axis. Every document pixel
 // is a `zoom` x `zoom` block of device pixels; the view is scrolled by `scroll` device pixels;
@@ -31,3 +33,5 @@ constexpr int MAX_ZOOM = 8;
 // left of it when it has row clues.
 int PinnedColumns(const CCrossword& crossword);
 int PinnedRows(const CCrossword& crossword);
+
+} // namespace celvo

@@ -1,9 +1,11 @@
-#include "view_overlay.h"
+#include "view/view_overlay.h"
 
-#include "caret_placement.h"
+#include "model/caret_placement.h"
 
 #include <QApplication>
 #include <QPainter>
+
+namespace celvo {
 
 namespace {
 
@@ -96,3 +98,5 @@ void CViewOverlay::Paint(QPainter& painter) const {
         painter.fillRect(QRect(*m_caret, QSize(CARET_SIZE, CARET_SIZE)), Qt::white);
     painter.restore();
 }
+
+} // namespace celvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crossword_layout.h"
+#include "model/crossword_layout.h"
 
 #include <QObject>
 #include <QPoint>
@@ -12,6 +12,8 @@
 #include <optional>
 
 class QPainter;
+
+namespace celvo {
 
 // What the view draws over the crossword's picture by inverting the pixels under it: the
 // clue-entry caret, an 11 x 11 block that blinks, and the dotted outline of a stroke rectangle
@@ -50,3 +52,5 @@ private:
     QTimer m_blinkTimer;
     std::optional<QRect> m_focusRect;
 };
+
+} // namespace celvo

@@ -1,8 +1,10 @@
-#include "dialog_buttons.h"
+#include "widgets/dialog_buttons.h"
 
 #include <QBoxLayout>
 #include <QDialog>
 #include <QPushButton>
+
+namespace celvo {
 
 namespace {
 
@@ -44,3 +46,5 @@ StoreDefaultButtons AddStoreDefaultRow(QDialog& dialog, QBoxLayout& layout, QWid
     QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return buttons;
 }
+
+} // namespace celvo

@@ -5,6 +5,8 @@ class QDialog;
 class QPushButton;
 class QWidget;
 
+namespace celvo {
+
 // The push buttons the program's dialogs share, with their texts and roles in one place. OK is the
 // one default button (Enter presses it); the others never take Enter for themselves.
 QPushButton* MakeOkButton(QWidget* parent);
@@ -22,3 +24,5 @@ struct StoreDefaultButtons {
 // and Отмена rejects `dialog`; Tab goes on from `previous` through the three, so the dialog sets
 // the order of its other controls first.
 StoreDefaultButtons AddStoreDefaultRow(QDialog& dialog, QBoxLayout& layout, QWidget* previous);
+
+} // namespace celvo

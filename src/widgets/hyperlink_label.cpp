@@ -1,9 +1,11 @@
-#include "hyperlink_label.h"
+#include "widgets/hyperlink_label.h"
 
-#include "prompter.h"
+#include "platform/prompter.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+
+namespace celvo {
 
 CLinkLabel::CLinkLabel(const QString& text, IPrompter& prompter, QWidget* parent)
     : QLabel(text, parent), m_prompter(prompter), m_target(text) {
@@ -48,3 +50,5 @@ void CLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (click)
         Open();
 }
+
+} // namespace celvo

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QString>
 
+namespace celvo {
+
 class IPrompter;
 
 // A text that looks and acts like a web link: underlined, blue, with a hand cursor. A click
@@ -35,3 +37,5 @@ private:
     QString m_target;
     bool m_pressed = false;
 };
+
+} // namespace celvo

@@ -1,10 +1,12 @@
-#include "number_field.h"
+#include "widgets/number_field.h"
 
-#include "window_messages.h"
+#include "messages/window_messages.h"
 
 #include <QLineEdit>
 
 #include <algorithm>
+
+namespace celvo {
 
 namespace {
 
@@ -63,3 +65,5 @@ std::optional<int> CheckedNumber(NumberField& field, int lo, int hi, IPrompter& 
     prompter.ShowMessage(NumberRangeMessage(lo, hi), PromptButtons::Ok, PromptIcon::Exclamation);
     return std::nullopt;
 }
+
+} // namespace celvo

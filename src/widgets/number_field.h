@@ -1,10 +1,12 @@
 #pragma once
 
-#include "prompter.h"
+#include "platform/prompter.h"
 
 #include <QSpinBox>
 
 #include <optional>
+
+namespace celvo {
 
 // A dialog's number edit with its up-down arrows: digits only; the arrows and keys step within
 // [stepMin, stepMax], but a number outside that range can still be typed, so that OK's check
@@ -31,3 +33,5 @@ int AtoiText(const QString& text);
 // OK's check of one field: a whole number in lo..hi. Otherwise the field gets the focus, the box
 // "Введите целое число от lo до hi." is shown and the result is nullopt.
 std::optional<int> CheckedNumber(NumberField& field, int lo, int hi, IPrompter& prompter);
+
+} // namespace celvo

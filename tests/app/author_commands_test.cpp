@@ -1,12 +1,12 @@
-#include "celvo_view.h"
-#include "check_result_dlg.h"
-#include "command_table.h"
 #include "crossword_builders.h"
-#include "crossword_layout.h"
+#include "dialogs/check_result_dlg.h"
+#include "dialogs/fix_list_dlg.h"
 #include "doc_test_access.h"
-#include "fix_list_dlg.h"
+#include "model/crossword_layout.h"
+#include "res/command_table.h"
 #include "search_crosswords.h"
 #include "test_window.h"
+#include "view/celvo_view.h"
 #include "widget_lookup.h"
 
 #include <QLabel>
@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

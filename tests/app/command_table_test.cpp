@@ -1,9 +1,11 @@
-#include "command_table.h"
-#include "commands.h"
+#include "app/commands.h"
+#include "res/command_table.h"
 
 #include <QTest>
 
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

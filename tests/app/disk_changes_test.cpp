@@ -1,11 +1,11 @@
 // The window and a file that changes under it: another program's write before Save, and a save
 // in place that was killed part-way, rolled back when the file is opened or the window starts.
 
-#include "atomic_file.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
 #include "doc_test_access.h"
-#include "file_calls.h"
+#include "model/atomic_file.h"
+#include "model/crossword_file.h"
+#include "model/file_calls.h"
 #include "test_window.h"
 
 #include <QStatusBar>
@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <unistd.h>
+
+using namespace celvo;
 
 namespace {
 

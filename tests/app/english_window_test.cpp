@@ -1,11 +1,11 @@
-#include "celvo_view.h"
 #include "crossword_builders.h"
+#include "dialogs/settings_dlg.h"
+#include "doc/puzzle_file_texts.h"
 #include "doc_test_access.h"
-#include "puzzle_file_texts.h"
+#include "platform/ui_text.h"
 #include "qt_paths.h"
-#include "settings_dlg.h"
 #include "test_window.h"
-#include "ui_text.h"
+#include "view/celvo_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+
+using namespace celvo;
 
 namespace {
 

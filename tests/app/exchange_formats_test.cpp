@@ -1,15 +1,17 @@
 // The window with the puzzle formats of other programs: File > Open, the question of Save on a
 // foreign file, and Save As by filter, all under the scripted file dialog.
 
-#include "command_table.h"
 #include "crossword_builders.h"
 #include "doc_test_access.h"
-#include "format_texts.h"
-#include "puzzle_formats.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
+#include "res/command_table.h"
 #include "test_window.h"
 
 #include <QStatusBar>
 #include <QTest>
+
+using namespace celvo;
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "crossword_builders.h"
 #include "doc_test_access.h"
-#include "main_frame.h"
-#include "notice_texts.h"
-#include "qt_settings_store.h"
-#include "recent_files.h"
+#include "messages/notice_texts.h"
+#include "platform/qt_settings_store.h"
+#include "platform/recent_files.h"
 #include "test_window.h"
+#include "view/main_frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +25,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace celvo;
 
 extern char** environ;
 

@@ -1,8 +1,8 @@
-#include "command_table.h"
 #include "crossword_builders.h"
+#include "dialogs/solution_dlg.h"
 #include "doc_test_access.h"
+#include "res/command_table.h"
 #include "search_crosswords.h"
-#include "solution_dlg.h"
 #include "test_window.h"
 #include "widget_lookup.h"
 
@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+
+using namespace celvo;
 
 Q_DECLARE_METATYPE(std::shared_ptr<CCrossword>)
 

@@ -1,4 +1,4 @@
-#include "help.h"
+#include "app/help.h"
 
 #include "scripted_prompter.h"
 
@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+using namespace celvo;
 
 namespace {
 

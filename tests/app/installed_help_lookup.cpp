@@ -2,9 +2,11 @@
 // it without the source tree's copy: the install check runs it on the installed bin/ folder.
 // Exit code 0 found, 1 none found, 2 usage.
 
-#include "help.h"
+#include "app/help.h"
 
 #include <cstdio>
+
+using namespace celvo;
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -1,11 +1,13 @@
-#include "about_dlg.h"
-#include "command_table.h"
+#include "dialogs/about_dlg.h"
+#include "res/command_table.h"
 #include "test_window.h"
 #include "widget_lookup.h"
 
 #include <QKeySequence>
 #include <QTest>
 #include <QUrl>
+
+using namespace celvo;
 
 class ShellCommandsTest : public QObject {
     Q_OBJECT

@@ -1,16 +1,18 @@
-#include "celvo_view.h"
 #include "crossword_builders.h"
-#include "crossword_painter.h"
 #include "dialog_answers.h"
-#include "qimage_pixel_sink.h"
+#include "model/crossword_painter.h"
+#include "model/text_grid.h"
 #include "search_crosswords.h"
 #include "test_window.h"
-#include "text_grid.h"
+#include "view/celvo_view.h"
+#include "view/qimage_pixel_sink.h"
 
 #include <QDialog>
 #include <QTest>
 
 #include <functional>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,26 +1,26 @@
-#include "celvo_app.h"
-#include "celvo_doc.h"
-#include "celvo_view.h"
-#include "command_table.h"
+#include "app/celvo_app.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "crossword_layout.h"
-#include "crossword_painter.h"
-#include "crossword_params_dlg.h"
 #include "dialog_answers.h"
+#include "dialogs/crossword_params_dlg.h"
+#include "dialogs/palette_dlg.h"
+#include "doc/celvo_doc.h"
+#include "doc/resize_crossword.h"
 #include "doc_test_access.h"
-#include "main_frame.h"
 #include "memory_settings_store.h"
-#include "notice_texts.h"
-#include "number_field.h"
-#include "palette_dlg.h"
-#include "qimage_pixel_sink.h"
-#include "qt_colors.h"
+#include "messages/notice_texts.h"
+#include "messages/window_messages.h"
+#include "model/crossword_file.h"
+#include "model/crossword_layout.h"
+#include "model/crossword_painter.h"
+#include "platform/qt_colors.h"
 #include "qt_paths.h"
-#include "resize_crossword.h"
+#include "res/command_table.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
-#include "window_messages.h"
+#include "view/celvo_view.h"
+#include "view/main_frame.h"
+#include "view/qimage_pixel_sink.h"
+#include "widgets/number_field.h"
 
 #include <QAction>
 #include <QLabel>
@@ -35,6 +35,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,9 +1,11 @@
+#include "bmp/bmp_file.h"
 #include "bmp_builders.h"
-#include "bmp_file.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 TEST(BmpFile, LoadsAnAcceptedPicture) {
     TempDir dir;

@@ -1,12 +1,14 @@
+#include "bmp/bmp_import.h"
 #include "bmp_builders.h"
-#include "bmp_import.h"
 #include "crossword_builders.h"
-#include "notice_texts.h"
-#include "text_grid.h"
+#include "messages/notice_texts.h"
+#include "model/text_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace celvo;
 
 namespace {
 

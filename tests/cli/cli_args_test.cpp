@@ -1,10 +1,10 @@
 #include "bmp_builders.h"
+#include "cli/cli_help.h"
 #include "cli_call.h"
-#include "cli_help.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "notice_texts.h"
-#include "picture_import.h"
+#include "messages/notice_texts.h"
+#include "model/crossword_file.h"
+#include "picture/picture_import.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+
+using namespace celvo;
 
 // Names the command in test names and failure reports (found through the type's namespace).
 void PrintTo(const CliCommand& command, std::ostream* os) {

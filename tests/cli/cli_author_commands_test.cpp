@@ -1,7 +1,7 @@
 #include "cli_call.h"
 #include "cli_fixtures.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
+#include "model/crossword_file.h"
 #include "search_crosswords.h"
 #include "temp_dir.h"
 
@@ -9,6 +9,8 @@
 
 #include <random>
 #include <sstream>
+
+using namespace celvo;
 
 namespace {
 

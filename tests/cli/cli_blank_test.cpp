@@ -6,6 +6,8 @@
 
 #include <random>
 
+using namespace celvo;
+
 namespace {
 
 const PictureLegend LEGEND{{'.', {255, 255, 255}}, {'r', {200, 30, 30}}, {'b', {20, 40, 200}}};

@@ -1,14 +1,16 @@
+#include "bmp/bmp_export.h"
+#include "bmp/bmp_import.h"
 #include "bmp_builders.h"
-#include "bmp_export.h"
-#include "bmp_import.h"
 #include "cli_call.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
+#include "model/crossword_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+using namespace celvo;
 
 TEST(CliImportBmp, WritesTheCrosswordOfThePictureWithItsClues) {
     TempDir dir;

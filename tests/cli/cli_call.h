@@ -1,9 +1,11 @@
 #pragma once
 
-#include "cli_commands.h"
+#include "cli/cli_commands.h"
 
 #include <sstream>
 #include <string>
+
+namespace celvo {
 
 // Runs one command of celvo-cli as the program would, with captured output.
 struct CliResult {
@@ -18,3 +20,5 @@ inline CliResult Call(const std::string& command, CliArgs args,
     const int code = RunCli(args, {out, err, language});
     return {code, out.str(), err.str()};
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #include "cli_call.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "puzzle_formats.h"
+#include "formats/puzzle_formats.h"
+#include "model/crossword_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

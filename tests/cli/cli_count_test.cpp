@@ -1,11 +1,13 @@
 #include "cli_call.h"
 #include "cli_fixtures.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
+#include "model/crossword_file.h"
 #include "search_crosswords.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
 #include "temp_dir.h"
 
 #include <memory>
 #include <string>
+
+namespace celvo {
 
 // Writes `cw` into `dir` as `name` (a test failure when it cannot) and returns its path.
 std::string Saved(const TempDir& dir, CCrossword& cw, const std::string& name = "crossword.nmg");
@@ -13,3 +15,5 @@ std::string Saved(const TempDir& dir, CCrossword& cw, const std::string& name = 
 // message about it as celvo-cli prints it.
 std::unique_ptr<CCrossword> UnequalTotals();
 extern const char* const TOTALS_MESSAGE;
+
+} // namespace celvo

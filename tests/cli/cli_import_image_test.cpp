@@ -1,14 +1,16 @@
 #include "bmp_builders.h"
 #include "cli_call.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+#include "model/crossword_file.h"
+#include "picture/picture_import.h"
 #include "picture_fixtures.h"
-#include "picture_import.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
+
+using namespace celvo;
 
 namespace {
 

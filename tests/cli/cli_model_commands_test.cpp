@@ -1,9 +1,11 @@
 #include "cli_call.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
+#include "model/crossword_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 TEST(CliInfo, PrintsTheHeaderOfAValidFile) {
     TempDir dir;

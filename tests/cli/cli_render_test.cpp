@@ -1,15 +1,17 @@
 #include "cli_call.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "crossword_layout.h"
-#include "crossword_painter.h"
-#include "format_texts.h"
+#include "messages/format_texts.h"
+#include "model/crossword_file.h"
+#include "model/crossword_layout.h"
+#include "model/crossword_painter.h"
 #include "png_reader.h"
-#include "sheet_layout.h"
-#include "svg_sheet.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/svg_sheet.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -4,17 +4,17 @@
 
 #include "cli_call.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "journal_format.h"
+#include "model/crossword_file.h"
+#include "model/journal_format.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
@@ -23,6 +23,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace celvo;
 
 namespace {
 

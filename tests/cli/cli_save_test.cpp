@@ -3,7 +3,7 @@
 #include "child_process.h"
 #include "cli_call.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
+#include "model/crossword_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,13 +1,15 @@
 #include "cli_call.h"
 #include "cli_fixtures.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
+#include "model/crossword_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,10 +1,10 @@
+#include "app/commands.h"
+#include "bmp/bmp_export.h"
 #include "bmp_builders.h"
-#include "bmp_export.h"
-#include "command_table.h"
-#include "commands.h"
 #include "crossword_builders.h"
-#include "default_palette.h"
 #include "doc_test_access.h"
+#include "platform/default_palette.h"
+#include "res/command_table.h"
 #include "test_window.h"
 
 #include <QMenu>
@@ -13,6 +13,8 @@
 #include <QToolBar>
 
 #include <functional>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,20 +1,22 @@
 #include "bmp_builders.h"
 #include "crossword_builders.h"
+#include "dialogs/picture_import_dlg.h"
 #include "doc_test_access.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+#include "messages/window_messages.h"
 #include "pdf_reading.h"
 #include "picture_fixtures.h"
-#include "picture_import_dlg.h"
-#include "sheet_layout.h"
+#include "sheet/sheet_layout.h"
 #include "test_window.h"
 #include "widget_lookup.h"
-#include "window_messages.h"
 
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTest>
+
+using namespace celvo;
 
 namespace {
 

@@ -2,14 +2,16 @@
 // the worker must be joined and the program must leave its event loop, neither hanging nor
 // crashing. A program of its own, since quitting ends every event loop of the process.
 
+#include "commands/search_runner.h"
 #include "scripted_search_window.h"
 #include "search_crosswords.h"
-#include "search_runner.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
+
+using namespace celvo;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

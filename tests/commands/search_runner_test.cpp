@@ -1,14 +1,16 @@
+#include "commands/search_runner.h"
 #include "crossword_builders.h"
 #include "scripted_search_window.h"
 #include "search_crosswords.h"
-#include "search_runner.h"
-#include "solution_search.h"
+#include "solver/solution_search.h"
 
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
+
+using namespace celvo;
 
 Q_DECLARE_METATYPE(std::shared_ptr<CCrossword>)
 Q_DECLARE_METATYPE(std::vector<SolutionAnswer>)

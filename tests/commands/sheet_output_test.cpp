@@ -1,8 +1,8 @@
+#include "commands/sheet_painter.h"
 #include "crossword_builders.h"
-#include "file_path.h"
-#include "format_texts.h"
+#include "messages/format_texts.h"
 #include "pdf_reading.h"
-#include "sheet_painter.h"
+#include "platform/file_path.h"
 #include "temp_dir.h"
 
 #include <QFileInfo>
@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,11 +1,13 @@
-#include "about_dlg.h"
-#include "hyperlink_label.h"
-#include "project_links.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/project_links.h"
+#include "widgets/hyperlink_label.h"
 
 #include "scripted_prompter.h"
 #include "widget_lookup.h"
 
 #include <QTest>
+
+using namespace celvo;
 
 class AboutBoxTest : public QObject {
     Q_OBJECT

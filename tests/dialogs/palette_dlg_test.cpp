@@ -1,17 +1,19 @@
-#include "apply_palette.h"
-#include "color_swatch.h"
 #include "crossword_builders.h"
-#include "default_palette.h"
+#include "dialogs/palette_dlg.h"
 #include "memory_settings_store.h"
-#include "number_field.h"
-#include "palette_dlg.h"
+#include "palette/apply_palette.h"
+#include "palette/color_swatch.h"
+#include "platform/default_palette.h"
+#include "platform/qt_colors.h"
 #include "qt_bytes.h"
-#include "qt_colors.h"
 #include "scripted_prompter.h"
 #include "widget_lookup.h"
+#include "widgets/number_field.h"
 
 #include <QPushButton>
 #include <QTest>
+
+using namespace celvo;
 
 namespace {
 

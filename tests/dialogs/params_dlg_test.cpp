@@ -1,16 +1,18 @@
 #include "crossword_builders.h"
-#include "crossword_params_dlg.h"
+#include "dialogs/crossword_params_dlg.h"
+#include "doc/resize_crossword.h"
 #include "memory_settings_store.h"
-#include "number_field.h"
+#include "messages/window_messages.h"
 #include "qt_bytes.h"
-#include "resize_crossword.h"
 #include "scripted_prompter.h"
 #include "widget_lookup.h"
-#include "window_messages.h"
+#include "widgets/number_field.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "search_progress_dlg.h"
-#include "solution_dlg.h"
+#include "dialogs/search_progress_dlg.h"
+#include "dialogs/solution_dlg.h"
 
 #include "widget_lookup.h"
 
 #include <QTest>
 #include <QTimer>
+
+using namespace celvo;
 
 Q_DECLARE_METATYPE(SolutionAnswer)
 

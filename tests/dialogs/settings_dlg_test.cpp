@@ -1,5 +1,5 @@
+#include "dialogs/settings_dlg.h"
 #include "qt_bytes.h"
-#include "settings_dlg.h"
 
 #include "memory_settings_store.h"
 #include "widget_lookup.h"
@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,18 +1,20 @@
 // The document's signals, the one way the view and the frame (and undo) learn of its changes:
 // which signal each kind of change gives, in which order, and what the view keeps of its caret.
 
-#include "celvo_view.h"
 #include "crossword_builders.h"
-#include "crossword_layout.h"
-#include "crossword_painter.h"
 #include "dialog_answers.h"
-#include "qimage_pixel_sink.h"
+#include "model/crossword_layout.h"
+#include "model/crossword_painter.h"
 #include "test_window.h"
+#include "view/celvo_view.h"
+#include "view/qimage_pixel_sink.h"
 
 #include <QTest>
 
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "crossword_builders.h"
-#include "fit_window.h"
+#include "doc/fit_window.h"
 
 #include <QTest>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,10 +1,12 @@
 // Files as other programs write them, read by each reader.
 
 #include "crossword_builders.h"
-#include "format_texts.h"
-#include "puzzle_formats.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 
@@ -169,10 +171,9 @@ TEST(NonReader, ReadsTheColourExtension) {
 }
 
 TEST(OlsakReader, ReadsTheColourTableAndTaggedNumbers) {
-    const ReadOutcome read =
-        ReadText("g", "#d\n   0:   #FFFFFF   white\n   a:X  #000000   black\n"
-                      "   b:*  #FF0000   red\n\n: rows\n1a 2b\n0\n: columns\n"
-                      "1a\n1b\n1b\n\n");
+    const ReadOutcome read = ReadText("g", "#d\n   0:   #FFFFFF   white\n   a:X  #000000   black\n"
+                                           "   b:*  #FF0000   red\n\n: rows\n1a 2b\n0\n: columns\n"
+                                           "1a\n1b\n1b\n\n");
     ASSERT_TRUE(read.ok) << read.error;
     const CCrossword& cw = *read.puzzle.crossword;
     EXPECT_EQ(cw.m_nCols, 3);

@@ -1,10 +1,12 @@
 // Faulty files: each reader refuses them with the file's name, the line or XML element, and what
 // is wrong.
 
-#include "format_texts.h"
-#include "puzzle_formats.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

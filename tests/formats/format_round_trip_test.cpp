@@ -1,11 +1,13 @@
 #include "crossword_builders.h"
-#include "format_texts.h"
-#include "puzzle_content.h"
-#include "puzzle_formats.h"
+#include "formats/puzzle_content.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,7 +1,9 @@
-#include "format_text.h"
-#include "format_texts.h"
+#include "formats/format_text.h"
+#include "messages/format_texts.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -2,9 +2,11 @@
 // writer that is wrong the same way in both directions.
 
 #include "crossword_builders.h"
-#include "puzzle_formats.h"
+#include "formats/puzzle_formats.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,11 +1,13 @@
 // The .g reader, one rule of the format a case: the file's text and the clues and colours it
 // gives, or the exact refusal.
 
-#include "format_text.h"
-#include "format_texts.h"
-#include "puzzle_formats.h"
+#include "formats/format_text.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "crossword_builders.h"
-#include "format_texts.h"
-#include "puzzle_formats.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -2,10 +2,12 @@
 // character.
 
 #include "crossword_builders.h"
-#include "format_texts.h"
-#include "puzzle_formats.h"
+#include "formats/puzzle_formats.h"
+#include "messages/format_texts.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

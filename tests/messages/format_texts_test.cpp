@@ -1,8 +1,10 @@
 // The exchange formats' notices and the sheet's heading in both languages.
 
-#include "format_texts.h"
+#include "messages/format_texts.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

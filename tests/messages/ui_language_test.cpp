@@ -1,10 +1,13 @@
-#include "ui_language.h"
+#include "messages/notice_texts.h"
+#include "messages/ui_language.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+using namespace celvo;
 
 namespace {
 
@@ -103,8 +106,6 @@ TEST(UiLanguage, AChoiceOverridesTheSystemAndUnknownBytesMeanTheSystem) {
 }
 
 } // namespace
-
-#include "notice_texts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "atomic_file.h"
 #include "child_process.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+#include "model/atomic_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,8 @@
 #include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,7 +1,9 @@
-#include "crossword.h"
 #include "crossword_builders.h"
+#include "model/crossword.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 std::vector<ClueEntry> ColumnList(const CCrossword& cw, int c) {

@@ -1,8 +1,8 @@
 #include "child_process.h"
-#include "crossword.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+#include "model/crossword.h"
+#include "model/crossword_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "crossword_builders.h"
-#include "crossword_layout.h"
+#include "model/crossword_layout.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,14 +1,16 @@
 #include "crossword_builders.h"
-#include "crossword_layout.h"
-#include "crossword_painter.h"
+#include "model/crossword_layout.h"
+#include "model/crossword_painter.h"
+#include "model/rgb_image.h"
 #include "pixel_art.h"
-#include "rgb_image.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,7 +1,9 @@
-#include "crossword.h"
 #include "crossword_builders.h"
+#include "model/crossword.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 TEST(Crossword, NewOneByOneWithoutCluesHasOneEmptyCellAndEmptyTables) {
     auto cw = MakeBlank(1, 1, 0, 0);

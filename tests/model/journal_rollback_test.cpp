@@ -1,16 +1,18 @@
 // The journal a save in place leaves when it is cut short, and what the next open (or the
 // window's start) makes of it.
 
-#include "atomic_file.h"
 #include "child_process.h"
-#include "journal_rollback.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+#include "model/atomic_file.h"
+#include "model/journal_rollback.h"
 #include "save_fault_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
 #include <unistd.h>
+
+using namespace celvo;
 
 namespace {
 

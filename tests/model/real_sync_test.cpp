@@ -2,7 +2,7 @@
 // fault seam (IFileCalls) sees only what the save asks for; this program puts itself between
 // the real calls and the C library, so a call that never reaches the system shows up here.
 
-#include "atomic_file.h"
+#include "model/atomic_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // What the tests of saves that meet a fault share: contents, a recording and failing set of
 // file calls, and a scene with a file's folder and the saver's cache folder.
 
-#include "file_calls.h"
+#include "model/file_calls.h"
 #include "temp_dir.h"
 
 #include <algorithm>
@@ -16,6 +16,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Saves that meet a fault on the way: a system call that fails, a full disk, a kill. Whatever
 // happens, the old file is either untouched or completely replaced.
 
-#include "atomic_file.h"
 #include "child_process.h"
-#include "file_calls.h"
-#include "journal_rollback.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+#include "model/atomic_file.h"
+#include "model/file_calls.h"
+#include "model/journal_rollback.h"
 #include "save_fault_scene.h"
 #include "temp_dir.h"
 
@@ -24,6 +24,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "undo_history.h"
+#include "model/undo_history.h"
 
 #include "crossword_builders.h"
-#include "crossword_file.h"
+#include "model/crossword_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "lab_color.h"
+#include "picture/lab_color.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 TEST(LabColor, EverySrgbSampleSurvivesLinearLightAndBack) {
     for (int v = 0; v < 256; ++v)

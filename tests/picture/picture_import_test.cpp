@@ -1,11 +1,13 @@
-#include "lab_color.h"
+#include "model/text_grid.h"
+#include "picture/lab_color.h"
+#include "picture/picture_import.h"
 #include "picture_fixtures.h"
-#include "picture_import.h"
-#include "text_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+using namespace celvo;
 
 namespace {
 

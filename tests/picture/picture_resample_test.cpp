@@ -1,9 +1,11 @@
 // Averaging a picture down: where a target pixel turns transparent.
 
+#include "picture/picture_resample.h"
 #include "picture_fixtures.h"
-#include "picture_resample.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,15 +1,17 @@
-#include "app_options.h"
-#include "default_palette.h"
-#include "default_size.h"
+#include "platform/app_options.h"
+#include "platform/default_palette.h"
+#include "platform/default_size.h"
+#include "platform/qt_settings_store.h"
+#include "platform/recent_files.h"
 #include "qt_bytes.h"
 #include "qt_paths.h"
-#include "qt_settings_store.h"
-#include "recent_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace celvo;
 
 namespace {} // namespace
 

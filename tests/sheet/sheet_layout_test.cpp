@@ -1,15 +1,17 @@
 #include "crossword_builders.h"
-#include "crossword_layout.h"
-#include "crossword_painter.h"
-#include "format_texts.h"
-#include "sheet_layout.h"
-#include "svg_sheet.h"
+#include "messages/format_texts.h"
+#include "model/crossword_layout.h"
+#include "model/crossword_painter.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/svg_sheet.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include <map>
 #include <set>
+
+using namespace celvo;
 
 namespace {
 

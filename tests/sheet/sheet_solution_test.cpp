@@ -1,9 +1,11 @@
 #include "crossword_builders.h"
-#include "sheet_solution.h"
+#include "sheet/sheet_solution.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+using namespace celvo;
 
 namespace {
 

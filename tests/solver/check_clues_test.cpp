@@ -1,12 +1,14 @@
-#include "check_clues.h"
 #include "crossword_builders.h"
-#include "propagate.h"
 #include "recording_sink.h"
+#include "solver/check_clues.h"
+#include "solver/propagate.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "cadical_clause_sink.h"
 #include "crossword_builders.h"
-#include "crossword_cnf.h"
 #include "search_brute_force.h"
-#include "search_grid.h"
+#include "solver/cadical_clause_sink.h"
+#include "solver/crossword_cnf.h"
+#include "solver/search_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <string>
 
 #include <cadical.hpp>
+
+using namespace celvo;
 
 namespace {
 

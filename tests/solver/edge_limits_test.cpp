@@ -1,21 +1,23 @@
 // The largest crosswords a byte can count: 255 x 255 cells with 128 clue slots per line, and a
 // line of 255 runs, carried through every step a crossword file goes through in the program.
 
-#include "check_clues.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "crossword_lines.h"
-#include "notice_texts.h"
-#include "propagate.h"
+#include "messages/notice_texts.h"
+#include "model/crossword_file.h"
 #include "recording_sink.h"
 #include "search_recorder.h"
-#include "solution_search.h"
+#include "solver/check_clues.h"
+#include "solver/crossword_lines.h"
+#include "solver/propagate.h"
+#include "solver/solution_search.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "exact_line_solver.h"
+#include "solver/exact_line_solver.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,15 +1,17 @@
 #include "crossword_builders.h"
-#include "fix_suggestions.h"
-#include "notice_texts_author.h"
+#include "messages/notice_texts_author.h"
 #include "reference_search.h"
 #include "search_crosswords.h"
 #include "search_recorder.h"
+#include "solver/fix_suggestions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "crossword_builders.h"
-#include "hint.h"
+#include "solver/hint.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

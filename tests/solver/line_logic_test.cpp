@@ -1,7 +1,7 @@
 #include "crossword_builders.h"
-#include "line_logic.h"
-#include "propagate.h"
-#include "text_grid.h"
+#include "model/text_grid.h"
+#include "solver/line_logic.h"
+#include "solver/propagate.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <numeric>
 #include <optional>
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

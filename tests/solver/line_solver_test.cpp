@@ -1,7 +1,7 @@
-#include "line_solver.h"
+#include "model/text_grid.h"
 #include "random_lines.h"
 #include "reference_line_solver.h"
-#include "text_grid.h"
+#include "solver/line_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

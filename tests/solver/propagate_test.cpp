@@ -1,12 +1,14 @@
 #include "crossword_builders.h"
-#include "line_solver.h"
-#include "notice_texts.h"
-#include "propagate.h"
+#include "messages/notice_texts.h"
 #include "reference_line_solver.h"
+#include "solver/line_solver.h"
+#include "solver/propagate.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

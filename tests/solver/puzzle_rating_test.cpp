@@ -1,15 +1,17 @@
 #include "crossword_builders.h"
-#include "notice_texts.h"
-#include "notice_texts_author.h"
-#include "puzzle_rating.h"
+#include "messages/notice_texts.h"
+#include "messages/notice_texts_author.h"
 #include "reference_search.h"
 #include "search_crosswords.h"
 #include "search_recorder.h"
+#include "solver/puzzle_rating.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <thread>
+
+using namespace celvo;
 
 namespace {
 

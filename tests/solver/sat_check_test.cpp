@@ -1,12 +1,14 @@
-#include "crossword.h"
 #include "crossword_builders.h"
-#include "sat_check.h"
+#include "model/crossword.h"
 #include "search_crosswords.h"
-#include "search_grid.h"
+#include "solver/sat_check.h"
+#include "solver/search_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+using namespace celvo;
 
 namespace {
 

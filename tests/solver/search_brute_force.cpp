@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace celvo {
+
 namespace {
 
 using Runs = std::vector<std::pair<int, int>>; // (length, colour)
@@ -152,3 +154,5 @@ std::unique_ptr<CCrossword> RandomCrossword(std::mt19937& rng, int maxSize, int 
     }
     return cw;
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #include "reference_search.h"
 #include "search_brute_force.h"
 #include "search_recorder.h"
-#include "solution_search.h"
+#include "solver/solution_search.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <random>
+
+using namespace celvo;
 
 // The solutions offered, and their order, are those of an enumeration of every grid.
 TEST(SolutionSearchOrder, OffersEveryGridMatchingTheCluesInTheSearchOrder) {

@@ -1,7 +1,7 @@
 #include "crossword_builders.h"
 #include "search_crosswords.h"
 #include "search_recorder.h"
-#include "solution_search.h"
+#include "solver/solution_search.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <chrono>
 #include <random>
 #include <thread>
+
+using namespace celvo;
 
 namespace {
 

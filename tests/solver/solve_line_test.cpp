@@ -1,7 +1,9 @@
 #include "crossword_builders.h"
-#include "crossword_lines.h"
+#include "solver/crossword_lines.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

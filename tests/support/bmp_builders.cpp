@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace celvo {
+
 namespace {
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -129,3 +131,5 @@ void PatchLe32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32
     PatchLe16(bytes, offset, std::uint16_t(value));
     PatchLe16(bytes, offset + 2, std::uint16_t(value >> 16));
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // BMP files written byte by byte for the import tests, independent of the codec under test.
 
@@ -43,3 +45,5 @@ std::vector<std::uint8_t> RawBmp(const BmpHeader& header, std::size_t pixelBytes
 // Overwrites a little-endian field in place.
 void PatchLe16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t value);
 void PatchLe32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value);
+
+} // namespace celvo

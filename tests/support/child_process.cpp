@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace celvo {
+
 namespace {
 
 constexpr uid_t NOBODY = 65534;
@@ -82,3 +84,5 @@ ChildRun RunInChild(bool asOrdinaryUser, const std::function<std::string()>& bod
         return {true, "the child died"};
     return {text[0] == 'R', text.substr(1)};
 }
+
+} // namespace celvo

@@ -4,6 +4,8 @@
 #include <string>
 #include <sys/types.h>
 
+namespace celvo {
+
 // The ordinary user that tests drop to when they run as root (nobody), or the test process's own
 // user when it is not root.
 uid_t OrdinaryUid();
@@ -19,3 +21,5 @@ struct ChildRun {
 // another user, or under limits such as a file size limit, without touching the test process.
 // With `asOrdinaryUser` the child first becomes OrdinaryUid() / OrdinaryGid().
 ChildRun RunInChild(bool asOrdinaryUser, const std::function<std::string()>& body);
+
+} // namespace celvo

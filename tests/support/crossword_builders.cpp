@@ -1,8 +1,10 @@
 #include "crossword_builders.h"
 
-#include "text_grid.h"
+#include "model/text_grid.h"
 
 #include <stdexcept>
+
+namespace celvo {
 
 const std::array<COLORREF, MAX_COLORS>& TestPalette() {
     static const std::array<COLORREF, MAX_COLORS> palette = [] {
@@ -100,3 +102,5 @@ std::unique_ptr<CCrossword> LargestGridPicture() {
             cw->m_cells[r][c] = std::uint8_t(1 + (r / 2 + c / 2) % (MAX_COLORS - 1));
     return cw;
 }
+
+} // namespace celvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <array>
 #include <initializer_list>
@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // A palette with 16 distinct entries, white background first.
 const std::array<COLORREF, MAX_COLORS>& TestPalette();
@@ -47,3 +49,5 @@ std::unique_ptr<CCrossword> LargestGridPicture();
 // 4 columns, 3 rows in one colour: rows 1 / none / 2, columns 1 / 1 / none / 1. One Solve settles
 // it, using the empty row and column as changes of its first pass.
 std::unique_ptr<CCrossword> FourByThreeCrossword();
+
+} // namespace celvo

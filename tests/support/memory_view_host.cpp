@@ -1,6 +1,8 @@
 #include "memory_view_host.h"
 
-#include "crossword_painter.h"
+#include "model/crossword_painter.h"
+
+namespace celvo {
 
 namespace {
 
@@ -60,3 +62,5 @@ void MemoryViewHost::ShowFocusRect(const PixelRect* rect) {
 RgbImage MemoryViewHost::FreshPicture() const {
     return PaintAll(*crossword);
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "crossword.h"
-#include "crossword_layout.h"
-#include "rgb_image.h"
-#include "view_input.h"
+#include "model/crossword.h"
+#include "model/crossword_layout.h"
+#include "model/rgb_image.h"
+#include "view/view_input.h"
 
 #include <memory>
 #include <optional>
+
+namespace celvo {
 
 // The view's editing host over plain memory: a document's crossword, mode and caret, the
 // application's colour and options, the picture the input draws into and a copy of what has
@@ -51,3 +53,5 @@ public:
     RgbImage screen;
     std::optional<PixelRect> focusRect;
 };
+
+} // namespace celvo

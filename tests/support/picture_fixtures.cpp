@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace celvo {
+
 RgbaPicture PictureFromArt(const std::vector<std::string>& rows, const PictureLegend& legend) {
     RgbaPicture picture;
     picture.height = int(rows.size());
@@ -40,3 +42,5 @@ std::vector<std::uint8_t> EncodeRgbaPng(const RgbaPicture& picture) {
         throw std::runtime_error("the PNG writer failed");
     return bytes;
 }
+
+} // namespace celvo

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "rgba_picture.h"
+#include "picture/rgba_picture.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // Pictures for the import tests, drawn as text: one string a pixel row, each character a colour
 // of `legend` given as red, green, blue, alpha.
@@ -21,3 +23,5 @@ RgbaPicture Magnified(const RgbaPicture& picture, int size);
 
 // The picture as a PNG file (RGBA, 8 bits a sample), written by a codec that is not ours.
 std::vector<std::uint8_t> EncodeRgbaPng(const RgbaPicture& picture);
+
+} // namespace celvo

@@ -1,5 +1,7 @@
 #include "pixel_art.h"
 
+namespace celvo {
+
 namespace {
 
 char Symbol(COLORREF color, const PixelLegend& legend) {
@@ -34,3 +36,5 @@ std::string PixelColumn(const RgbImage& image, int x, const PixelLegend& legend)
         column += row;
     return column;
 }
+
+} // namespace celvo

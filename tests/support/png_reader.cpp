@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace celvo {
+
 namespace {
 
 std::uint32_t Word(const std::uint8_t* p) {
@@ -75,3 +77,5 @@ std::optional<RgbImage> DecodePng(const std::vector<std::uint8_t>& png, std::str
     }
     return image;
 }
+
+} // namespace celvo

@@ -1,9 +1,11 @@
 #include "random_lines.h"
 
-#include "crossword_types.h"
+#include "model/crossword_types.h"
 
 #include <algorithm>
 #include <array>
+
+namespace celvo {
 
 namespace {
 
@@ -133,3 +135,5 @@ RandomLine RandomTestLine(std::mt19937& rng) {
     }
     return line;
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "line_solver.h"
+#include "solver/line_solver.h"
 
 #include <cstdint>
 #include <random>
 #include <vector>
+
+namespace celvo {
 
 // Random lines for comparing the line solver with the reference and for benchmarks.
 struct RandomLine {
@@ -21,3 +23,5 @@ RandomLine RandomLineWithRuns(std::mt19937& rng, int length, int colors, int run
 // cells partly revealed from the picture, partly wrong, or runs not from the picture at all, so
 // that many lines contradict.
 RandomLine RandomTestLine(std::mt19937& rng);
+
+} // namespace celvo

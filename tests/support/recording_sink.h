@@ -1,10 +1,12 @@
 #pragma once
 
-#include "crossword_types.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+#include "model/crossword_types.h"
 
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // Keeps the text of every notice instead of showing it.
 class RecordingSink : public ISolverMessageSink {
@@ -17,3 +19,5 @@ public:
     }
     std::vector<Message> messages;
 };
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #include "reference_line_solver.h"
 
-#include "crossword_lines.h"
+#include "solver/crossword_lines.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -220,3 +222,5 @@ SolveResult PlainPropagate(CCrossword& crossword, const LineSolverFunction& solv
                                    ? SolveResult::STUCK
                                    : SolveResult::SOLVED);
 }
+
+} // namespace celvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "crossword.h"
-#include "line_solver.h"
+#include "model/crossword.h"
+#include "solver/line_solver.h"
 
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
+
+namespace celvo {
 
 // A step-by-step transcription of the documented line solver: runs packed tightly, and after every
 // correction of the packing the scan of the line starts again from its first cell. Slow on purpose;
@@ -28,3 +30,5 @@ bool ReferenceSolveLineCells(std::span<std::uint8_t> cells, std::span<const Line
 using LineSolverFunction =
     std::function<bool(std::span<std::uint8_t>, std::span<const LineRun>, bool&)>;
 SolveResult PlainPropagate(CCrossword& crossword, const LineSolverFunction& solveLine);
+
+} // namespace celvo

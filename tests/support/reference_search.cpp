@@ -1,10 +1,12 @@
 #include "reference_search.h"
 
-#include "crossword.h"
-#include "propagate.h"
-#include "solution_search.h"
+#include "model/crossword.h"
+#include "solver/propagate.h"
+#include "solver/solution_search.h"
 
 #include <vector>
+
+namespace celvo {
 
 namespace {
 
@@ -89,3 +91,5 @@ SearchResult CReferenceSearch::FindAllSolutions(ISearchHandler& handler) {
         return CRecursiveSteps(copy, handler, m_nStopRequests).Run();
     });
 }
+
+} // namespace celvo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "search_handler.h"
+#include "solver/search_handler.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+
+namespace celvo {
 
 class CCrossword;
 
@@ -26,3 +28,5 @@ private:
     std::unique_ptr<CCrossword> m_pCopy;
     std::atomic<std::int32_t> m_nStopRequests{0};
 };
+
+} // namespace celvo

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace celvo {
+
 std::vector<std::string> CheckerboardBlocksPicture(int blockRows, int blockCols, int colors) {
     std::vector<std::string> picture(3 * blockRows - 1, std::string(3 * blockCols - 1, '.'));
     for (int i = 0; i < blockRows; ++i) {
@@ -25,3 +27,5 @@ std::unique_ptr<CCrossword> StuckWithoutSolution() {
     std::swap_ranges(cw->m_rowClues[0], cw->m_rowClues[0] + cw->m_nLeftDepth, cw->m_rowClues[2]);
     return cw;
 }
+
+} // namespace celvo

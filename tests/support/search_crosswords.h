@@ -1,10 +1,12 @@
 #pragma once
 
-#include "crossword.h"
+#include "model/crossword.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // Crosswords with many solutions, for the search's tests and benchmarks.
 
@@ -17,3 +19,5 @@ std::unique_ptr<CCrossword> CheckerboardBlocks(int blockRows, int blockCols, int
 // Stuck after the first propagation, with no solution at all: the clues of a solvable 4 x 4
 // picture with two row lists swapped, so every check passes and every line fits.
 std::unique_ptr<CCrossword> StuckWithoutSolution();
+
+} // namespace celvo

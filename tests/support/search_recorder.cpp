@@ -1,7 +1,9 @@
 #include "search_recorder.h"
 
 #include "crossword_builders.h"
-#include "notice_texts.h"
+#include "messages/notice_texts.h"
+
+namespace celvo {
 
 void CSearchRecorder::ShowSolverMessage(const Notice& notice) {
     events.push_back("message " + NoticeText(notice));
@@ -49,3 +51,5 @@ std::vector<std::string> CSearchRecorder::Messages() const {
     }
     return messages;
 }
+
+} // namespace celvo

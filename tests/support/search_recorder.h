@@ -1,10 +1,12 @@
 #pragma once
 
-#include "search_handler.h"
+#include "solver/search_handler.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace celvo {
 
 // A scripted search handler for tests: records every call in order as a line of text and
 // answers the solution dialog from a script (Next once the script is used up).
@@ -36,3 +38,5 @@ public:
 private:
     std::size_t m_questions = 0;
 };
+
+} // namespace celvo

@@ -1,5 +1,7 @@
 #include "stop_after.h"
 
+namespace celvo {
+
 StopAfter::StopAfter(std::chrono::duration<double> limit, std::function<void()> stop)
     : m_thread([this, limit, stop = std::move(stop)] {
           std::unique_lock lock(m_mutex);
@@ -15,3 +17,5 @@ StopAfter::~StopAfter() {
     m_ended.notify_one();
     m_thread.join();
 }
+
+} // namespace celvo

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+namespace celvo {
+
 // Calls `stop` from a thread of its own once `limit` has passed, unless it is destroyed first:
 // a search on the caller's thread is then stopped the way the Stop button stops one.
 class StopAfter {
@@ -21,3 +23,5 @@ private:
     bool m_bEnded = false;
     std::thread m_thread;
 };
+
+} // namespace celvo

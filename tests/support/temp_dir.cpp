@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <stdlib.h>
 
+namespace celvo {
+
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "celvo-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
@@ -35,3 +37,5 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
+
+} // namespace celvo

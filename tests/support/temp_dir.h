@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace celvo {
+
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempDir {
 public:
@@ -23,3 +25,5 @@ private:
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+} // namespace celvo

@@ -1,20 +1,20 @@
-#include "celvo_app.h"
-#include "celvo_doc.h"
-#include "celvo_view.h"
-#include "command_table.h"
+#include "app/celvo_app.h"
 #include "crossword_builders.h"
-#include "crossword_file.h"
-#include "crossword_layout.h"
-#include "crossword_painter.h"
+#include "dialogs/settings_dlg.h"
+#include "doc/celvo_doc.h"
+#include "doc/message_box_sink.h"
 #include "doc_test_access.h"
-#include "main_frame.h"
 #include "memory_settings_store.h"
-#include "message_box_sink.h"
-#include "qimage_pixel_sink.h"
+#include "model/crossword_file.h"
+#include "model/crossword_layout.h"
+#include "model/crossword_painter.h"
 #include "qt_bytes.h"
+#include "res/command_table.h"
 #include "scripted_prompter.h"
-#include "settings_dlg.h"
 #include "temp_dir.h"
+#include "view/celvo_view.h"
+#include "view/main_frame.h"
+#include "view/qimage_pixel_sink.h"
 #include "widget_lookup.h"
 
 #include <QCheckBox>
@@ -29,6 +29,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

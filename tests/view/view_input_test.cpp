@@ -1,8 +1,8 @@
-#include "caret_placement.h"
 #include "crossword_builders.h"
-#include "crossword_painter.h"
 #include "memory_view_host.h"
-#include "view_input.h"
+#include "model/caret_placement.h"
+#include "model/crossword_painter.h"
+#include "view/view_input.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,8 +1,10 @@
 // The view's mapping between device and document pixels where the pinned band ends.
 
-#include "view_mapping.h"
+#include "view/view_mapping.h"
 
 #include <gtest/gtest.h>
+
+using namespace celvo;
 
 namespace {
 

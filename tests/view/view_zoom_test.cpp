@@ -1,14 +1,16 @@
-#include "celvo_view.h"
 #include "crossword_builders.h"
-#include "crossword_layout.h"
 #include "doc_test_access.h"
+#include "model/crossword_layout.h"
 #include "test_window.h"
+#include "view/celvo_view.h"
 
 #include <QLabel>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
+
+using namespace celvo;
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "dialog_answers.h"
 
-#include "crossword_params_dlg.h"
-#include "number_field.h"
-#include "palette_dlg.h"
+#include "dialogs/crossword_params_dlg.h"
+#include "dialogs/palette_dlg.h"
+#include "widgets/number_field.h"
 
 #include <QPushButton>
+
+namespace celvo {
 
 void AnswerParams(ScriptedPrompter& prompter, int cols, int rows, int left, int top) {
     prompter.AnswerDialog([=](QDialog& dialog) {
@@ -26,3 +28,5 @@ void AnswerPaletteCount(ScriptedPrompter& prompter, int count) {
         return dialog.result();
     });
 }
+
+} // namespace celvo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "celvo_doc.h"
+#include "doc/celvo_doc.h"
+
+namespace celvo {
 
 // Test set-up only: the document's crossword to write into directly, as a file could have it,
 // with no signal and no modified flag. Commands and the view change it through the document.
@@ -11,3 +13,5 @@ struct DocTestAccess {
 inline CCrossword& EditableCrossword(CCelvoDoc& doc) {
     return DocTestAccess::Crossword(doc);
 }
+
+} // namespace celvo

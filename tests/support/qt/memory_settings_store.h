@@ -1,8 +1,10 @@
 #pragma once
 
-#include "settings_store.h"
+#include "platform/settings_store.h"
 
 #include <QMap>
+
+namespace celvo {
 
 // Settings kept in memory for one test; `writes` counts WriteBinary calls so a test can tell
 // "stored the same bytes" from "stored nothing".
@@ -25,3 +27,5 @@ public:
     FilePathList recent;
     int writes = 0;
 };
+
+} // namespace celvo

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+namespace celvo {
+
 namespace {
 
 QString ToolOutput(const QString& tool, const QStringList& args) {
@@ -32,3 +34,5 @@ int PdfPageCount(const QString& path) {
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
+
+} // namespace celvo

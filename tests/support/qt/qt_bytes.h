@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace celvo {
+
 // A stored value written as its bytes, e.g. Bytes({20, 20, 5, 5}).
 inline QByteArray Bytes(std::initializer_list<int> values) {
     QByteArray bytes;
@@ -11,3 +13,5 @@ inline QByteArray Bytes(std::initializer_list<int> values) {
         bytes.append(char(value));
     return bytes;
 }
+
+} // namespace celvo

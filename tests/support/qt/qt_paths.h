@@ -1,11 +1,13 @@
 #pragma once
 
-#include "file_path.h"
+#include "platform/file_path.h"
 
 #include <QTest>
 
 #include <initializer_list>
 #include <string>
+
+namespace celvo {
 
 // Paths as the tests write them: std::string bytes from TempDir, any encoding.
 inline CFilePath Path(const std::string& bytes) {
@@ -22,3 +24,5 @@ inline FilePathList Paths(std::initializer_list<std::string> paths) {
 inline char* toString(const CFilePath& path) {
     return QTest::toString(path.Bytes());
 }
+
+} // namespace celvo

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace celvo {
+
 PromptAnswer ScriptedPrompter::ShowMessage(const QString& text, PromptButtons buttons,
                                            PromptIcon icon) {
     messages.push_back({text, buttons, icon});
@@ -83,7 +85,9 @@ bool ScriptedPrompter::OpenUrl(const QString& url) {
 }
 
 int ScriptedPrompter::RunDialog(QDialog& dialog) {
-    dialogClasses << QString::fromLatin1(dialog.metaObject()->className());
+    // Named as the code names them, without the project's namespace.
+    dialogClasses
+        << QString::fromLatin1(dialog.metaObject()->className()).remove(QStringLiteral("celvo::"));
     if (m_dialogScripts.empty()) {
         ++unscripted;
         return QDialog::Rejected;
@@ -95,3 +99,5 @@ int ScriptedPrompter::RunDialog(QDialog& dialog) {
     dialog.hide();
     return result;
 }
+
+} // namespace celvo

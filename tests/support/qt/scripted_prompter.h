@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prompter.h"
+#include "platform/prompter.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+namespace celvo {
 
 // Answers the window's questions from a script and records every one, so a test can check each
 // text. An unscripted question fails the test (and is answered Cancel / empty) rather than hanging.
@@ -70,3 +72,5 @@ private:
     std::deque<DialogScript> m_dialogScripts;
     bool m_openUrlResult = true;
 };
+
+} // namespace celvo

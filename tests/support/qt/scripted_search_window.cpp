@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+namespace celvo {
+
 void ScriptedSearchWindow::PressStop() {
     if (!IsProgressUp())
         return;
@@ -85,3 +87,5 @@ void ScriptedSearchWindow::Close() {
     if (m_pLoop)
         m_pLoop->quit();
 }
+
+} // namespace celvo

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "commands/search_runner.h"
 #include "search_recorder.h"
-#include "search_runner.h"
 
 #include <QEventLoop>
 
 #include <functional>
+
+namespace celvo {
 
 // The window's side of a search for tests: records every call in the engine recorder's format
 // (so a run through CSearchRunner can be compared with the engine run directly), answers the
@@ -51,3 +53,5 @@ private:
     bool m_bEnded = false;
     int m_nResumes = 0;
 };
+
+} // namespace celvo

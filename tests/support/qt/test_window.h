@@ -1,19 +1,21 @@
 #pragma once
 
-#include "celvo_app.h"
-#include "celvo_doc.h"
-#include "crossword_file.h"
-#include "main_frame.h"
+#include "app/celvo_app.h"
+#include "doc/celvo_doc.h"
 #include "memory_settings_store.h"
+#include "model/crossword_file.h"
 #include "qt_bytes.h"
 #include "qt_paths.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
+#include "view/main_frame.h"
 
 #include <QAction>
 
 #include <optional>
 #include <string>
+
+namespace celvo {
 
 // The whole window over a scripted prompter and settings kept in memory, shown offscreen, with
 // window fitting off so nothing moves.
@@ -42,3 +44,5 @@ struct TestWindow {
     ScriptedPrompter prompter;
     std::optional<CCelvoApp> app;
 };
+
+} // namespace celvo

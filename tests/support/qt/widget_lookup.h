@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace celvo {
+
 // Finds the button of a window by its text, so a test checks the text and presses what the
 // user presses. Null when there is none.
 inline QAbstractButton* FindButton(const QWidget* window, const QString& text) {
@@ -53,3 +55,5 @@ inline void WhenModalShows(std::function<void(QDialog*)> act, int triesLeft = 20
             WhenModalShows(std::move(act), triesLeft - 1);
     });
 }
+
+} // namespace celvo
