@@ -2,7 +2,8 @@
 // run: the crosswords of the corpus folder and seeded random ones from the project's picture
 // generator, each with `--max 2` (first two solutions, or the proof that there is only one) and
 // with a full count. A run that passes the time limit is stopped by a stop request, as the Stop
-// button would, and counts as unfinished.
+// button would, and counts as unfinished. Beside the wall-clock time of each search it reports the
+// processor time of the thread that ran it, which a machine busy with other work changes least.
 //
 // usage: search_corpus_runner [--limit SECONDS] [--jobs N] [--sets a,b,...] [--engines a,b,...]
 //                             [--modes max2,full] [--only name,...] [--files a.nmg,...] [--rows]
@@ -22,7 +23,10 @@
 // grids), cover (the product's with cover variables in the formula), inprocessing (the product's
 // with the solver simplifying its formula as it does by default on every grid, as before),
 // noelim (the solver without variable elimination on every grid), plainsat (the solver without
-// any simplifying on every grid). The ablations check from the first step. --files runs the files
+// any simplifying on every grid), nodes10 (the product's with each probing check handing over
+// to the solver after ten nodes, as before the probe budget), budget25, budget400, budget1600
+// (the product's with that many probes a cell before the solver). The ablations check from the
+// first step. --files runs the files
 // named instead of the sets. --rows prints one line per run besides the summary. --write DIR writes
 // the crosswords chosen into DIR, as NAME.nmg and in the peer solver's text format as NAME.g, and
 // runs nothing.
@@ -38,6 +42,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -92,6 +97,13 @@ SearchTuning Simplified(SearchTuning::Use plain, bool elimination) {
 constexpr SearchTuning::Use BY_GRID = SearchTuning::Use::ByGrid;
 constexpr SearchTuning::Use ALWAYS = SearchTuning::Use::Always;
 
+// The product's with the probing checks' budget before the solver (0: ten nodes per check).
+SearchTuning Budgeted(std::uint32_t probesPerCell) {
+    SearchTuning tuning;
+    tuning.probesPerCellBeforeSolver = probesPerCell;
+    return tuning;
+}
+
 const Engine ENGINES[] = {
     {"plain", Tuned(false, 0, false, false, false, false)},
     {"cache", Tuned(false, 0, false, true, false, false)},
@@ -114,6 +126,10 @@ const Engine ENGINES[] = {
     {"inprocessing", Simplified(SearchTuning::Use::Never, true)},
     {"noelim", Simplified(SearchTuning::Use::Never, false)},
     {"plainsat", Simplified(SearchTuning::Use::Always, false)},
+    {"nodes10", Budgeted(0)},
+    {"budget25", Budgeted(25)},
+    {"budget400", Budgeted(400)},
+    {"budget1600", Budgeted(1600)},
 };
 
 struct Puzzle {
@@ -124,9 +140,16 @@ struct Puzzle {
 
 struct Timing {
     double seconds = 0;
+    double cpuSeconds = 0; // of the thread that searched: what a busy machine changes least
     bool finished = false;
     SearchResult result;
 };
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 // One search, stopped by a request when it passes `limit` seconds.
 Timing Time(const CCrossword& crossword, const SearchTuning& tuning, std::uint64_t maxSolutions,
@@ -138,7 +161,9 @@ Timing Time(const CCrossword& crossword, const SearchTuning& tuning, std::uint64
         const StopAfter watchdog(std::chrono::duration<double>(limit),
                                  [&search] { search.RequestStop(); });
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         run.result = search.FindAllSolutions(handler);
+        run.cpuSeconds = ThreadCpuSeconds() - cpuStart;
         run.seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
@@ -294,17 +319,17 @@ int main(int argc, char** argv) {
 
     if (rows) {
         std::printf("set\tcrossword\tmode\tengine\tms\tsolutions\tsteps\tcheck_nodes\tprobes\tsat_"
-                    "checks\n");
+                    "checks\tcpu_ms\n");
         for (const Task& task : tasks) {
             const Timing& run = task.run;
             std::printf(
-                "%s\t%s\t%s\t%s\t%s\t%llu\t%llu\t%llu\t%llu\t%llu\n",
+                "%s\t%s\t%s\t%s\t%s\t%llu\t%llu\t%llu\t%llu\t%llu\t%.1f\n",
                 puzzles[task.puzzle].set.c_str(), puzzles[task.puzzle].name.c_str(),
                 task.mode.c_str(), task.engine->name.c_str(),
                 Milliseconds(run.seconds, run.finished).c_str(),
                 (unsigned long long)run.result.solutions, (unsigned long long)run.result.steps,
                 (unsigned long long)run.result.checkNodes, (unsigned long long)run.result.probes,
-                (unsigned long long)run.result.satChecks);
+                (unsigned long long)run.result.satChecks, run.cpuSeconds * 1000);
         }
         std::printf("\n");
     }
@@ -312,7 +337,7 @@ int main(int argc, char** argv) {
     // Summary: per set, mode and engine; the ratio is against the first engine run, per
     // crossword, with an unfinished run counted at the time it was stopped (so a lower bound).
     std::printf("set\tmode\tengine\tn\tfinished\tmedian_ms\tmax_ms\tover_1s\tmedian_steps\t"
-                "median_ratio\n");
+                "median_ratio\tmedian_cpu_ms\tmax_cpu_ms\n");
     std::map<std::tuple<std::string, std::string, std::size_t>, const Timing*> firstRun;
     for (const Task& task : tasks) {
         const auto key = std::make_tuple(puzzles[task.puzzle].set, task.mode, task.puzzle);
@@ -326,7 +351,7 @@ int main(int argc, char** argv) {
             groups.push_back(group);
     }
     for (const auto& [set, mode, engine] : groups) {
-        std::vector<double> times, steps, ratios;
+        std::vector<double> times, steps, ratios, cpuTimes;
         int finished = 0, over = 0;
         double worst = 0;
         bool worstFinished = true;
@@ -335,6 +360,7 @@ int main(int argc, char** argv) {
                 continue;
             const Timing& run = task.run;
             times.push_back(run.seconds);
+            cpuTimes.push_back(run.cpuSeconds);
             steps.push_back(
                 double(run.result.steps + run.result.checkNodes + run.result.satChecks));
             finished += run.finished;
@@ -347,8 +373,9 @@ int main(int argc, char** argv) {
             ratios.push_back(first->seconds / std::max(run.seconds, 1e-6));
         }
         std::printf(
-            "%s\t%s\t%s\t%zu\t%d\t%s\t%s\t%d\t%.0f\t%.2f\n", set.c_str(), mode.c_str(),
+            "%s\t%s\t%s\t%zu\t%d\t%s\t%s\t%d\t%.0f\t%.2f\t%.1f\t%.1f\n", set.c_str(), mode.c_str(),
             engine->name.c_str(), times.size(), finished, Milliseconds(Median(times), true).c_str(),
-            Milliseconds(worst, worstFinished).c_str(), over, Median(steps), Median(ratios));
+            Milliseconds(worst, worstFinished).c_str(), over, Median(steps), Median(ratios),
+            Median(cpuTimes) * 1000, *std::max_element(cpuTimes.begin(), cpuTimes.end()) * 1000);
     }
 }

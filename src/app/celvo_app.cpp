@@ -2,13 +2,10 @@
 
 #include "app/commands.h"
 #include "app/help.h"
+#include "commands/command_groups.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/settings_dlg.h"
 #include "doc/celvo_doc.h"
-#include "doc/puzzle_file_texts.h"
-#include "platform/recent_files.h"
-#include "platform/ui_text.h"
-#include "res/app_strings.h"
 #include "view/celvo_view.h"
 #include "view/main_frame.h"
 
@@ -18,7 +15,8 @@ CCelvoApp::CCelvoApp(IPrompter& prompter, ISettingsStore& settings)
     : AppState(prompter, settings) {}
 
 CCelvoApp::~CCelvoApp() {
-    // The window goes first: it refers to the document.
+    // The commands and the window go first: they refer to the document.
+    m_pCommands.reset();
     m_pMainFrame.reset();
     m_pDoc.reset();
 }
@@ -33,6 +31,7 @@ bool CCelvoApp::InitInstance(const FilePathList& arguments) {
     m_pDoc->OnNewDocument();
     m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDoc, WindowCommands(), *this);
     m_pDoc->SetFrame(m_pMainFrame.get());
+    m_pCommands = std::make_unique<CCommandGroups>(*m_pDoc, *m_pMainFrame, *this);
     m_pDoc->UpdateTitle();
     ConnectWindow();
     m_pMainFrame->RefreshCommandStates();
@@ -60,45 +59,8 @@ void CCelvoApp::OnAppAbout() {
     m_pDoc->PlaceCaret();
 }
 
-void CCelvoApp::OnFileNew() {
-    if (!m_pDoc->SaveModified())
-        return;
-    m_pDoc->OnNewDocument();
-    m_pDoc->PlaceCaret();
-    m_pDoc->UpdateTitle();
-}
-
-void CCelvoApp::OnFileOpen() {
-    const CFilePath path =
-        PathFromDialog(m_prompter.GetOpenFileName(UiText(OPEN_DIALOG_TITLE), OpenFileFilter()));
-    if (path.IsEmpty())
-        return;
-    OpenDocumentFile(path);
-}
-
 CCelvoDoc* CCelvoApp::OpenDocumentFile(const CFilePath& path) {
-    if (!m_pDoc->SaveModified())
-        return nullptr;
-    return OpenSaved(path);
-}
-
-CCelvoDoc* CCelvoApp::OpenSaved(const CFilePath& path) {
-    const bool opened = m_pDoc->OnOpenDocument(path);
-    m_pDoc->PlaceCaret();
-    m_pDoc->UpdateTitle();
-    return opened ? m_pDoc.get() : nullptr;
-}
-
-void CCelvoApp::OnOpenRecentFile(int index) {
-    const FilePathList files = m_settings.RecentFiles();
-    if (index < 0 || index >= files.size())
-        return;
-    const CFilePath path = files[index];
-    if (!m_pDoc->SaveModified())
-        return;
-    // A file that no longer opens leaves the list, as it would only fail again.
-    if (!OpenSaved(path))
-        m_settings.SetRecentFiles(WithoutRecentFile(m_settings.RecentFiles(), path));
+    return m_pCommands->file.OpenDocumentFile(path) ? m_pDoc.get() : nullptr;
 }
 
 void CCelvoApp::OnSettings() {

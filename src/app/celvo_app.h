@@ -12,10 +12,11 @@ namespace celvo {
 
 class CCelvoDoc;
 class CMainFrame;
+struct CCommandGroups;
 
-// The application object: owns the shared state, the one document and the main window, routes
-// the application's commands (New, Open, the recent files, the colours) and starts up from the
-// command line.
+// The application object: owns the shared state, the one document, the main window and the
+// command handlers, routes the application's own commands (About, settings, the colours, the
+// language) and starts up from the command line.
 class CCelvoApp : public AppState {
 public:
     // Reads "Options" from `settings`.
@@ -29,13 +30,10 @@ public:
     // when that file could not be opened: the program then ends. The window is not shown here.
     bool InitInstance(const FilePathList& arguments);
 
-    // New, Open and the framework's open of a named file (recent files, dropped files, the
-    // command line), each asking to save unsaved work first.
-    void OnFileNew();
-    void OnFileOpen();
-    // Null result: not opened (cancelled at the save prompt, or the file refused).
+    // The framework's open of a named file (dropped files, the command line), asking to save
+    // unsaved work first. Null result: not opened (cancelled at the save prompt, or the file
+    // refused).
     CCelvoDoc* OpenDocumentFile(const CFilePath& path);
-    void OnOpenRecentFile(int index);
     void OnAppAbout();
     // Colour k (0..15) becomes the drawing colour if the crossword has it.
     void OnSelectColor(int k);
@@ -51,14 +49,14 @@ public:
 
     CCelvoDoc& Document() const { return *m_pDoc; }
     CMainFrame& MainFrame() const { return *m_pMainFrame; }
+    CCommandGroups& Commands() const { return *m_pCommands; }
 
 private:
     void ConnectWindow();
-    // The open itself, once unsaved work has been dealt with.
-    CCelvoDoc* OpenSaved(const CFilePath& path);
 
     std::unique_ptr<CCelvoDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<CCommandGroups> m_pCommands;
     UiLanguage m_runningLanguage = UiLanguage::Russian;
 };
 

@@ -1,10 +1,12 @@
 // The window's commands. Adding one is a row here and, when no object has it yet, its handler
-// on the object the command belongs to (application, document, frame).
+// on the object the command belongs to: a group of src/commands for a command that asks the
+// user through a dialog, the document for a plain change of it, the application or the view.
 
 #include "app/commands.h"
 
 #include "app/celvo_app.h"
 #include "app/help.h"
+#include "commands/command_groups.h"
 #include "doc/celvo_doc.h"
 #include "messages/ui_language.h"
 #include "view/celvo_view.h"
@@ -18,7 +20,13 @@ namespace celvo {
 namespace {
 
 // --- handlers ---
-// A command that is one method of the document or of the application.
+// A command that is one method of a command group, of the document or of the application.
+template <typename Method> struct MethodClass;
+template <typename Class> struct MethodClass<void (Class::*)()> { using Type = Class; };
+template <auto Method> void On(CCelvoApp& app, int) {
+    using Group = typename MethodClass<decltype(Method)>::Type;
+    (app.Commands().Get<Group>().*Method)();
+}
 template <void (CCelvoDoc::*Method)()> void OnDoc(CCelvoApp& app, int) {
     (app.Document().*Method)();
 }
@@ -27,7 +35,7 @@ template <void (CCelvoApp::*Method)()> void OnApp(CCelvoApp& app, int) {
 }
 
 void FileRecent(CCelvoApp& app, int i) {
-    app.OnOpenRecentFile(i);
+    app.Commands().file.OnOpenRecentFile(i);
 }
 void AppExit(CCelvoApp& app, int) {
     app.MainFrame().close();
@@ -123,17 +131,17 @@ using enum MenuId;
 // group, index, handler, enabled, checked.
 constexpr Command COMMANDS[] = {
     {CommandId::FileNew, "Созд&ать\tCtrl+N", "Ctrl+N", "Создать новый документ", "Новый", File,
-     IN_ALL, 0, 0, OnApp<&CCelvoApp::OnFileNew>, Always, nullptr},
+     IN_ALL, 0, 0, On<&CFileCommands::OnFileNew>, Always, nullptr},
     {CommandId::FileOpen, "&Открыть...\tCtrl+O", "Ctrl+O", "Открыть существующий документ",
-     "Открыть", File, IN_ALL, 0, 0, OnApp<&CCelvoApp::OnFileOpen>, Always, nullptr},
+     "Открыть", File, IN_ALL, 0, 0, On<&CFileCommands::OnFileOpen>, Always, nullptr},
     {CommandId::FileSave, "&Сохранить\tCtrl+S", "Ctrl+S", "Сохранить текущий документ", "Сохранить",
      File, IN_ALL, 0, 0, OnDoc<&CCelvoDoc::OnFileSave>, WithCrossword, nullptr},
     {CommandId::FileSaveAs, "Сохранить &как...", "", "Сохранить текущий документ под новым именем",
      "Сохранить как", File, IN_ALL, 0, 0, OnDoc<&CCelvoDoc::OnFileSaveAs>, WithCrossword, nullptr},
     {CommandId::FileImport, "&Импорт...", "", "Создать кроссворд по BMP-файлу", "Импорт BMP-файла",
-     File, IN_ALL, 1, 0, OnDoc<&CCelvoDoc::OnImportBmp>, Always, nullptr},
+     File, IN_ALL, 1, 0, On<&CExchangeCommands::OnImportBmp>, Always, nullptr},
     {CommandId::FileExport, "&Экспорт...", "", "Создать BMP-файл по кроссворду",
-     "Экспорт в BMP-файл", File, IN_ALL, 1, 0, OnDoc<&CCelvoDoc::OnExportBmp>, WithCrossword,
+     "Экспорт в BMP-файл", File, IN_ALL, 1, 0, On<&CExchangeCommands::OnExportBmp>, WithCrossword,
      nullptr},
     // The recent files: the first row's text stands alone, greyed, while the list is empty;
     // otherwise the frame names each entry after its file.
@@ -153,12 +161,12 @@ constexpr Command COMMANDS[] = {
      AppExit, Always, nullptr},
     {CommandId::FileImportImage, "Импорт изо&бражения...", "",
      "Создать кроссворд по любому рисунку: PNG, JPEG, GIF, BMP и другим", "Импорт изображения",
-     File, IN_ALL, 4, 0, OnDoc<&CCelvoDoc::OnImportImage>, Always, nullptr},
+     File, IN_ALL, 4, 0, On<&CExchangeCommands::OnImportImage>, Always, nullptr},
     {CommandId::FilePrint, "&Печать...\tCtrl+P", "Ctrl+P",
      "Напечатать кроссворд: числа и пустое поле", "Печать", File, IN_ALL, 4, 0,
-     OnDoc<&CCelvoDoc::OnPrint>, WithCrossword, nullptr},
+     On<&CPrintCommands::OnPrint>, WithCrossword, nullptr},
     {CommandId::FileExportPdf, "Экспорт в P&DF...", "", "Сохранить кроссворд для печати в PDF-файл",
-     "Экспорт в PDF", File, IN_ALL, 4, 0, OnDoc<&CCelvoDoc::OnExportPdf>, WithCrossword, nullptr},
+     "Экспорт в PDF", File, IN_ALL, 4, 0, On<&CPrintCommands::OnExportPdf>, WithCrossword, nullptr},
 
     {CommandId::EditStartEditing, "&Начать редактирование", "",
      "Перейти в режим редактирования кроссворда", "Начать редактирование", Edit, IN_SOLVING, 0, 0,
@@ -172,27 +180,28 @@ constexpr Command COMMANDS[] = {
      "Очистить всё поле кроссворда", "Очистить кроссворд", Edit, IN_CROSSWORD, 0, 0,
      OnDoc<&CCelvoDoc::OnClearCrossword>, Always, nullptr},
     {CommandId::EditChangeSize, "&Изменить размеры...", "", "Изменить размеры кроссворда",
-     "Изменить размеры", Edit, IN_CROSSWORD, 0, 0, OnDoc<&CCelvoDoc::OnChangeSize>, Always,
+     "Изменить размеры", Edit, IN_CROSSWORD, 0, 0, On<&CAuthorCommands::OnChangeSize>, Always,
      nullptr},
     {CommandId::EditPalette, "Настроить &палитру...", "", "Изменить набор цветов кроссворда",
-     "Настроить палитру", Edit, IN_CROSSWORD, 0, 0, OnDoc<&CCelvoDoc::OnPalette>, Always, nullptr},
+     "Настроить палитру", Edit, IN_CROSSWORD, 0, 0, On<&CAuthorCommands::OnPalette>, Always,
+     nullptr},
     {CommandId::EditSolve, "&Решить кроссворд\tF5", "F5", "Решить кроссворд программно",
-     "Решить кроссворд", Edit, IN_SOLVING, 1, 0, OnDoc<&CCelvoDoc::OnSolve>, Always, nullptr},
+     "Решить кроссворд", Edit, IN_SOLVING, 1, 0, On<&CSearchCommands::OnSolve>, Always, nullptr},
     {CommandId::EditFindAll, "Найти &все решения\tCtrl+F5", "Ctrl+F5",
      "Найти все решения кроссворда", "Найти все решения", Edit, IN_SOLVING, 1, 0,
-     OnDoc<&CCelvoDoc::OnFindAllSolutions>, Always, nullptr},
+     On<&CSearchCommands::OnFindAllSolutions>, Always, nullptr},
     {CommandId::EditSolveByLineLogic, "Решить &логикой строк\tShift+F5", "Shift+F5",
      "Решить кроссворд полной логикой строк", "Решить логикой строк", Edit, IN_SOLVING, 2, 0,
-     OnDoc<&CCelvoDoc::OnSolveByLineLogic>, Always, nullptr},
+     On<&CAuthorCommands::OnSolveByLineLogic>, Always, nullptr},
     {CommandId::EditHint, "По&дсказка\tCtrl+H", "Ctrl+H",
      "Решить одну строку или столбец, где логика находит больше всего клеток", "Подсказка", Edit,
-     IN_SOLVING, 2, 0, OnDoc<&CCelvoDoc::OnHint>, Always, nullptr},
+     IN_SOLVING, 2, 0, On<&CAuthorCommands::OnHint>, Always, nullptr},
     {CommandId::EditCheckCrossword, "Провери&ть кроссворд...\tF6", "F6",
      "Проверить единственность решения и сложность кроссворда", "Проверить кроссворд", Edit,
-     IN_CROSSWORD, 2, 0, OnDoc<&CCelvoDoc::OnCheckCrossword>, Always, nullptr},
+     IN_CROSSWORD, 2, 0, On<&CAuthorCommands::OnCheckCrossword>, Always, nullptr},
     {CommandId::EditSuggestFixes, "Предложить и&справления", "",
      "Найти изменения одной клетки, после которых решение единственное", "Предложить исправления",
-     Edit, IN_EDITOR, 2, 0, OnDoc<&CCelvoDoc::OnSuggestFixes>, Always, nullptr},
+     Edit, IN_EDITOR, 2, 0, On<&CAuthorCommands::OnSuggestFixes>, Always, nullptr},
     // Prompts name the step ("Отменить: рисование") once there is one; see the frame.
     {CommandId::EditUndo, "От&менить\tCtrl+Z", "Ctrl+Z", "Отменить последнее действие", "Отменить",
      Edit, IN_CROSSWORD, 2, 0, Undo, UndoAvailable, nullptr},

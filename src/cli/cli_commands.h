@@ -43,8 +43,7 @@ int RunHint(const CCliParsed& args, CliStreams io);
 int RunRate(const CCliParsed& args, CliStreams io);
 int RunSuggest(const CCliParsed& args, CliStreams io);
 int RunRender(const CCliParsed& args, CliStreams io);
-// render to a name ending in .svg: the printable sheet instead of the view's picture.
-bool IsSheetPath(const std::string& path);
+// render to SVG: the printable sheet instead of the view's picture.
 int RunRenderSheet(const CCliParsed& args, CliStreams io);
 int RunImportBmp(const CCliParsed& args, CliStreams io);
 int RunExportBmp(const CCliParsed& args, CliStreams io);

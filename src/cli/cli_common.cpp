@@ -42,14 +42,13 @@ bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Pu
     RollBackInterruptedSaveOf(path, io);
     const PuzzleLoadOutcome outcome = LoadPuzzleFile(path, format, puzzle);
     if (outcome.status != LoadStatus::Ok) {
-        io.err << (outcome.fault.kind != FormatNoticeKind::None
-                       ? FormatNoticeText(outcome.fault, io.language)
-                       : NoticeText(outcome.notice, io.language))
-               << '\n';
+        Complain(io, outcome.fault.kind != FormatNoticeKind::None
+                         ? FormatNoticeText(outcome.fault, io.language)
+                         : NoticeText(outcome.notice, io.language));
         return false;
     }
     for (const std::string& note : FormatNoteTexts(outcome.notes, io.language))
-        io.err << note << '\n';
+        Complain(io, note);
     return true;
 }
 
@@ -71,8 +70,8 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
     if (args.Has("--blank"))
         ClearCells(*crossword);
     else if (AnyCellPainted(*crossword) && CellsGiveTheClues(*crossword))
-        io.err << "celvo-cli: " << command << ": "
-               << StartsFromFinishedCellsText(command, path, io.language) << '\n';
+        Complain(io, std::string(command) + ": " +
+                         StartsFromFinishedCellsText(command, path, io.language));
     PrintingSink sink(io.out, io.language);
     if (check && !CheckClues(*crossword, sink))
         return nullptr;
@@ -98,7 +97,7 @@ bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io)
     Notice error;
     if (WriteCrosswordFile(crossword, path, &error))
         return true;
-    io.err << NoticeText(error, io.language) << '\n';
+    Complain(io, error);
     return false;
 }
 
@@ -108,7 +107,15 @@ void PrintGrid(const CCrossword& crossword, std::ostream& out) {
 }
 
 void PrintingSink::ShowSolverMessage(const Notice& notice) {
-    m_out << NoticeText(notice, m_language) << '\n';
+    m_out << m_prefix << NoticeText(notice, m_language) << '\n';
+}
+
+void Complain(CliStreams io, const std::string& text) {
+    io.err << "celvo-cli: " << text << '\n';
+}
+
+void Complain(CliStreams io, const Notice& notice) {
+    Complain(io, NoticeText(notice, io.language));
 }
 
 int BadValue(CliStreams io, std::string_view option, const std::string& wanted,

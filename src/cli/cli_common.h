@@ -47,15 +47,24 @@ std::unique_ptr<CCrossword> LoadPictureOrReport(const std::string& path, CliStre
 // Saves a crossword file; on failure prints the message the window would show on `err`.
 bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io);
 
-// Shows each solver message as a line of text on `out`; its line feeds stay line breaks.
+// "celvo-cli: " and `text` as a line on `err`, the one form of every message there. A text of
+// several lines keeps its line breaks.
+void Complain(CliStreams io, const std::string& text);
+// The same for a notice of the core, in the language of `io`.
+void Complain(CliStreams io, const Notice& notice);
+
+// Shows each solver message as a line of text on `out` (after `prefix`); its line feeds stay
+// line breaks.
 class PrintingSink : public ISolverMessageSink {
 public:
-    PrintingSink(std::ostream& out, UiLanguage language) : m_out(out), m_language(language) {}
+    PrintingSink(std::ostream& out, UiLanguage language, std::string_view prefix = {})
+        : m_out(out), m_language(language), m_prefix(prefix) {}
     void ShowSolverMessage(const Notice& notice) override;
 
 private:
     std::ostream& m_out;
     UiLanguage m_language;
+    std::string_view m_prefix;
 };
 
 // Prints the cells one row a line in the text-grid alphabet.

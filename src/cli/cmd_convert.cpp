@@ -68,14 +68,13 @@ int RunConvert(const CCliParsed& args, CliStreams io) {
     const PuzzleSaveOutcome saved =
         SavePuzzleFile(out, *to, *puzzle.crossword, puzzle.info, MeaningOf(puzzle));
     if (!saved.ok) {
-        io.err << (saved.refusal.kind != FormatNoticeKind::None
-                       ? FormatNoticeText(saved.refusal, io.language)
-                       : NoticeText(saved.notice, io.language))
-               << '\n';
+        Complain(io, saved.refusal.kind != FormatNoticeKind::None
+                         ? FormatNoticeText(saved.refusal, io.language)
+                         : NoticeText(saved.notice, io.language));
         return 1;
     }
     if (!saved.dropped.empty())
-        io.err << WrittenWithoutText(FileNameOf(out), saved.dropped, io.language) << '\n';
+        Complain(io, WrittenWithoutText(FileNameOf(out), saved.dropped, io.language));
     return 0;
 }
 

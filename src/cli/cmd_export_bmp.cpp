@@ -14,7 +14,7 @@ int ExportBmp(const std::string& in, const std::string& out, CliStreams io) {
         return 1;
     Notice error;
     if (!WriteBmpFile(*crossword, out, &error)) {
-        io.err << NoticeText(error, io.language) << '\n';
+        Complain(io, error);
         return 1;
     }
     return 0;

@@ -15,13 +15,13 @@ int ImportBmp(const std::string& in, const std::string& out, CliStreams io) {
     RollBackInterruptedSaveOf(in, io);
     const BmpLoad load = LoadBmpFile(in);
     if (!load.picture) {
-        io.err << NoticeText(load.notice, io.language) << '\n';
+        Complain(io, load.notice);
         return 1;
     }
     const auto crossword = BuildImportedCrossword(*load.picture, BuiltInDefaultPalette());
     Notice error;
     if (!WriteCrosswordFile(*crossword, out, &error)) {
-        io.err << NoticeText(error, io.language) << '\n';
+        Complain(io, error);
         return 1;
     }
     return 0;

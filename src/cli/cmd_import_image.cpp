@@ -53,11 +53,11 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     Notice error;
     RollBackInterruptedSaveOf(args.Operand(0), io);
     if (!ReadFileHead(args.Operand(0), PICTURE_MAX_FILE_BYTES, head, error)) {
-        io.err << NoticeText(error, io.language) << '\n';
+        Complain(io, error);
         return 1;
     }
     if (head.length > PICTURE_MAX_FILE_BYTES) {
-        io.err << NoticeText({NoticeKind::PictureTooLarge}, io.language) << '\n';
+        Complain(io, Notice{NoticeKind::PictureTooLarge});
         return 1;
     }
     // A 16-colour BMP keeps the exact meaning of its palette unless the user asks for a change.
@@ -71,7 +71,7 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     RgbaPicture picture;
     NoticeKind refusal = NoticeKind::None;
     if (!DecodePicture(head.bytes, picture, refusal)) {
-        io.err << NoticeText({refusal}, io.language) << '\n';
+        Complain(io, Notice{refusal});
         return 1;
     }
     const PictureFacts facts = InspectPicture(picture);
@@ -84,7 +84,7 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     const auto crossword = BuildImportedCrossword(reduced, BuiltInDefaultPalette());
     // The crossword is written all the same (it holds the picture), but a run too long for a
     // clue is said, as the window says it.
-    PrintingSink sink(io.err, io.language);
+    PrintingSink sink(io.err, io.language, "celvo-cli: ");
     CheckClues(*crossword, sink);
     return SaveOrReport(*crossword, args.Operand(1), io) ? 0 : 1;
 }

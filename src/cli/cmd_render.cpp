@@ -7,7 +7,10 @@
 #include "model/rgb_image.h"
 #include "model/scaled_pixel_sink.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 
 namespace celvo {
@@ -15,23 +18,49 @@ namespace celvo {
 namespace {
 
 constexpr int MAX_SCALE = 8;
+
+enum class RenderKind { Picture, Sheet };
 // About 400 MB of samples: the largest crossword fits up to a scale of 4.
 constexpr std::int64_t MAX_PIXELS = std::int64_t(1) << 27;
+
+// What render writes: the format --to names, else that of OUT's extension; nothing for neither.
+std::optional<RenderKind> ChosenRenderKind(const CCliParsed& args) {
+    if (const auto key = args.Value("--to")) {
+        if (*key == "png")
+            return RenderKind::Picture;
+        if (*key == "svg")
+            return RenderKind::Sheet;
+        return std::nullopt;
+    }
+    std::string name = args.Operand(1);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char ch) { return char(std::tolower(ch)); });
+    if (name.ends_with(".png"))
+        return RenderKind::Picture;
+    if (name.ends_with(".svg"))
+        return RenderKind::Sheet;
+    return std::nullopt;
+}
 
 } // namespace
 
 // The picture the view draws over the whole scrollable area, each document pixel as a block of
 // K x K image pixels (1 by default), as the window shows it at zoom K.
 int RunRender(const CCliParsed& args, CliStreams io) {
-    if (IsSheetPath(args.Operand(1))) {
-        if (args.Has("--scale")) {
-            return UsageFault(io, "--scale needs an OUT.png picture");
-        }
+    const std::optional<RenderKind> kind = ChosenRenderKind(args);
+    if (!kind) {
+        if (args.Value("--to"))
+            return BadValue(io, "--to", "png or svg", *args.Value("--to"));
+        return UsageFault(io, "the name of OUT tells no format it writes (.png or .svg); give it "
+                              "with --to");
+    }
+    if (*kind == RenderKind::Sheet) {
+        if (args.Has("--scale"))
+            return UsageFault(io, "--scale needs a PNG picture");
         return RunRenderSheet(args, io);
     }
-    if (args.Has("--solution")) {
-        return UsageFault(io, "--solution needs an OUT.svg sheet");
-    }
+    if (args.Has("--solution"))
+        return UsageFault(io, "--solution needs an SVG sheet");
     int scale = 1;
     if (const auto value = args.Value("--scale")) {
         const auto parsed = ParsePositive(*value);
@@ -46,8 +75,9 @@ int RunRender(const CCliParsed& args, CliStreams io) {
         return 1;
     const PixelSize size = ScrollSize(crossword.get());
     if (std::int64_t(size.width) * size.height * scale * scale > MAX_PIXELS) {
-        io.err << "the picture at scale " << scale << " would be too large (" << size.width * scale
-               << " x " << size.height * scale << " pixels)\n";
+        Complain(io, "render: the picture at scale " + std::to_string(scale) +
+                         " would be too large (" + std::to_string(size.width * scale) + " x " +
+                         std::to_string(size.height * scale) + " pixels)");
         return 1;
     }
     RgbImage image(size.width * scale, size.height * scale, VIEW_BACKGROUND);
@@ -55,12 +85,12 @@ int RunRender(const CCliParsed& args, CliStreams io) {
     PaintCrossword(*crossword, sink, !args.Has("--thick"));
     const std::vector<std::uint8_t> png = EncodePng(image);
     if (png.empty()) {
-        io.err << "not enough memory for the picture\n";
+        Complain(io, "render: not enough memory for the picture");
         return 1;
     }
     Notice error;
     if (!WriteFileAtomically(args.Operand(1), png, &error)) {
-        io.err << NoticeText(error, io.language) << '\n';
+        Complain(io, error);
         return 1;
     }
     return 0;

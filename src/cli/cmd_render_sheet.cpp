@@ -12,15 +12,6 @@
 
 namespace celvo {
 
-bool IsSheetPath(const std::string& path) {
-    if (path.size() < 4)
-        return false;
-    std::string suffix = path.substr(path.size() - 4);
-    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                   [](unsigned char ch) { return char(std::tolower(ch)); });
-    return suffix == ".svg";
-}
-
 // The printable sheet on A4, the solution on a second page when asked; the command line may
 // search for the solution, however long that takes.
 int RunRenderSheet(const CCliParsed& args, CliStreams io) {
@@ -34,7 +25,7 @@ int RunRenderSheet(const CCliParsed& args, CliStreams io) {
     if (args.Has("--solution")) {
         solution = FindSheetSolution(*crossword, true);
         if (!solution) {
-            io.err << "the crossword has no single solution to print\n";
+            Complain(io, "render: the crossword has no single solution to print");
             return 1;
         }
     }
@@ -46,7 +37,7 @@ int RunRenderSheet(const CCliParsed& args, CliStreams io) {
     Notice error;
     if (!WriteFileAtomically(args.Operand(1), std::vector<std::uint8_t>(svg.begin(), svg.end()),
                              &error)) {
-        io.err << NoticeText(error, io.language) << '\n';
+        Complain(io, error);
         return 1;
     }
     return 0;

@@ -1,6 +1,6 @@
 // File > Import and File > Export: a 16-colour BMP picture to a crossword and back.
 
-#include "doc/celvo_doc.h"
+#include "commands/exchange_commands.h"
 
 #include "bmp/bmp_export.h"
 #include "bmp/bmp_file.h"
@@ -31,54 +31,55 @@ BmpFallbackPalette UserDefaultPalette(const ISettingsStore& settings) {
     return palette;
 }
 
-void CCelvoDoc::OnImportBmp() {
-    HideCaret();
-    if (!SaveModified()) {
-        PlaceCaret();
+void CExchangeCommands::OnImportBmp() {
+    m_doc.HideCaret();
+    if (!m_doc.SaveModified()) {
+        m_doc.PlaceCaret();
         return;
     }
     // The document lets go of its file before the picture is chosen; the crossword stays.
-    m_pathName = CFilePath();
-    SetModifiedFlag(false);
+    m_doc.DetachFile();
 
     const CFilePath path =
         PathFromDialog(m_app.m_prompter.GetOpenFileName(UiText(OPEN_DIALOG_TITLE), BmpFilter()));
     if (path.IsEmpty()) {
-        PlaceCaret();
+        m_doc.PlaceCaret();
         return;
     }
-    RollBackInterruptedSaveOf(path);
+    m_doc.RollBackInterruptedSaveOf(path);
     const BmpLoad load = LoadBmpFile(path.LocalPath());
     if (!load.picture) {
         m_app.m_prompter.ShowMessage(NoticeMessage(load.notice), PromptButtons::Ok,
                                      PromptIcon::Exclamation);
-        PlaceCaret();
+        m_doc.PlaceCaret();
         return;
     }
 
-    InstallCrossword(BuildImportedCrossword(*load.picture, UserDefaultPalette(m_app.m_settings)),
-                     false, CFilePath());
+    m_doc.InstallCrossword(
+        BuildImportedCrossword(*load.picture, UserDefaultPalette(m_app.m_settings)), false,
+        CFilePath());
     // A picture of nothing but background has no clues: the user draws first.
-    if (m_pCrossword->m_nLeftDepth == 0)
-        OnStartEditing();
-    ResetHistory();
+    if (m_doc.Crossword()->m_nLeftDepth == 0)
+        m_doc.OnStartEditing();
+    m_doc.ResetHistory();
 }
 
-void CCelvoDoc::OnExportBmp() {
-    if (!m_pCrossword)
+void CExchangeCommands::OnExportBmp() {
+    const CCrossword* crossword = m_doc.Crossword();
+    if (!crossword)
         return;
-    HideCaret();
+    m_doc.HideCaret();
     CFilePath path = PathFromDialog(
         m_app.m_prompter.GetSaveFileName(UiText(SAVE_DIALOG_TITLE), BmpFilter(), QString()));
     if (!path.IsEmpty()) {
         if (path.Suffix().isEmpty())
             path = path.WithAppended(QByteArray(".") + BMP_SUFFIX);
         Notice error;
-        if (!WriteBmpFile(*m_pCrossword, path.LocalPath(), &error))
+        if (!WriteBmpFile(*crossword, path.LocalPath(), &error))
             m_app.m_prompter.ShowMessage(NoticeMessage(error), PromptButtons::Ok,
                                          PromptIcon::Exclamation);
     }
-    PlaceCaret();
+    m_doc.PlaceCaret();
 }
 
 } // namespace celvo

@@ -1,14 +1,12 @@
 // File > "Импорт изображения...": any picture Qt reads becomes a crossword with its clues.
 
-#include "doc/celvo_doc.h"
+#include "commands/exchange_commands.h"
 
 #include "bmp/bmp_file.h"
 #include "commands/user_palette.h"
 #include "dialogs/picture_import_dlg.h"
-#include "doc/message_box_sink.h"
 #include "messages/window_messages.h"
 #include "res/app_strings.h"
-#include "solver/check_clues.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -61,26 +59,26 @@ std::optional<RgbaPicture> DecodeWithQt(const QByteArray& bytes, QString& refusa
 
 } // namespace
 
-void CCelvoDoc::OnImportImage() {
-    HideCaret();
+void CExchangeCommands::OnImportImage() {
+    m_doc.HideCaret();
     // Nothing changes until a picture has become a crossword.
-    if (!SaveModified()) {
-        PlaceCaret();
+    if (!m_doc.SaveModified()) {
+        m_doc.PlaceCaret();
         return;
     }
     const CFilePath path = PathFromDialog(
         m_app.m_prompter.GetOpenFileName(QString::fromUtf8(OPEN_DIALOG_TITLE), PictureFilter()));
     if (path.IsEmpty()) {
-        PlaceCaret();
+        m_doc.PlaceCaret();
         return;
     }
     const auto refuse = [this](const QString& text) {
         m_app.m_prompter.ShowMessage(text, PromptButtons::Ok, PromptIcon::Exclamation);
-        PlaceCaret();
+        m_doc.PlaceCaret();
     };
     FileHead head;
     Notice error;
-    RollBackInterruptedSaveOf(path);
+    m_doc.RollBackInterruptedSaveOf(path);
     if (!ReadFileHead(path.LocalPath(), PICTURE_MAX_FILE_BYTES, head, error))
         return refuse(NoticeMessage(error));
     if (head.length > PICTURE_MAX_FILE_BYTES)
@@ -88,11 +86,12 @@ void CCelvoDoc::OnImportImage() {
 
     // A 16-colour BMP keeps the exact meaning of its palette, as File > Import reads it.
     if (const BmpDecoded bmp = DecodeBmp(head.bytes, head.length); bmp.picture) {
-        InstallCrossword(BuildImportedCrossword(*bmp.picture, UserDefaultPalette(m_app.m_settings)),
-                         false, CFilePath());
+        m_doc.InstallCrossword(
+            BuildImportedCrossword(*bmp.picture, UserDefaultPalette(m_app.m_settings)), false,
+            CFilePath());
         // A picture of nothing but background has no clues: the user draws first.
-        if (m_pCrossword->m_nLeftDepth == 0)
-            OnStartEditing();
+        if (m_doc.Crossword()->m_nLeftDepth == 0)
+            m_doc.OnStartEditing();
         return;
     }
     QString refusal;
@@ -104,18 +103,17 @@ void CCelvoDoc::OnImportImage() {
     QGuiApplication::restoreOverrideCursor();
     if (!picture)
         return refuse(refusal);
-    CPictureImportDlg dialog(*picture, m_frame ? m_frame->Window() : nullptr);
+    CPictureImportDlg dialog(*picture, m_frame.Window());
     if (m_app.m_prompter.RunDialog(dialog) != QDialog::Accepted) {
-        PlaceCaret();
+        m_doc.PlaceCaret();
         return;
     }
-    InstallCrossword(BuildImportedCrossword(dialog.Result(), UserDefaultPalette(m_app.m_settings)),
-                     false, CFilePath());
+    m_doc.InstallCrossword(
+        BuildImportedCrossword(dialog.Result(), UserDefaultPalette(m_app.m_settings)), false,
+        CFilePath());
     // As after Open: no clues (all background), or a run longer than a clue can count (127),
     // which fails the clue check, leaves the crossword in the editor.
-    MessageBoxSink sink(m_app.m_prompter);
-    if (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink))
-        OnStartEditing();
+    m_doc.EditUnlessSolvable();
 }
 
 } // namespace celvo

@@ -1,6 +1,6 @@
 // File > "Печать..." and "Экспорт в PDF...": the crossword as a printable sheet.
 
-#include "doc/celvo_doc.h"
+#include "commands/print_commands.h"
 
 #include "commands/sheet_painter.h"
 #include "messages/format_texts.h"
@@ -22,9 +22,9 @@ constexpr const char* PDF_SUFFIX = "pdf";
 
 } // namespace
 
-bool CCelvoDoc::AskSheetSolution(std::optional<CellGrid<std::uint8_t>>& solution) {
+bool CPrintCommands::AskSheetSolution(std::optional<CellGrid<std::uint8_t>>& solution) {
     // The window offers only a solution it knows at once; the search could take long.
-    std::optional<CellGrid<std::uint8_t>> known = FindSheetSolution(*m_pCrossword, false);
+    std::optional<CellGrid<std::uint8_t>> known = FindSheetSolution(*m_doc.Crossword(), false);
     if (!known)
         return true;
     const PromptAnswer answer =
@@ -37,42 +37,45 @@ bool CCelvoDoc::AskSheetSolution(std::optional<CellGrid<std::uint8_t>>& solution
     return true;
 }
 
-void CCelvoDoc::OnPrint() {
-    if (!m_pCrossword)
+void CPrintCommands::OnPrint() {
+    const CCrossword* crossword = m_doc.Crossword();
+    if (!crossword)
         return;
-    HideCaret();
+    m_doc.HideCaret();
     std::optional<CellGrid<std::uint8_t>> solution;
     if (!AskSheetSolution(solution)) {
-        PlaceCaret();
+        m_doc.PlaceCaret();
         return;
     }
-    const PuzzleInfo& info = m_info;
+    const PuzzleInfo& info = m_doc.Info();
     const SheetPaper paper =
-        BestA4(*m_pCrossword, solution ? SolutionHeading(info, WindowLanguage()) : info);
+        BestA4(*crossword, solution ? SolutionHeading(info, WindowLanguage()) : info);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_strName);
+    printer.setDocName(m_doc.Name());
     printer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4),
                     paper.width > paper.height ? QPageLayout::Landscape : QPageLayout::Portrait,
                     QMarginsF(0, 0, 0, 0)));
     printer.setFullPage(true);
-    QPrintDialog dialog(&printer, m_frame ? m_frame->Window() : nullptr);
+    QPrintDialog dialog(&printer, m_frame.Window());
     if (m_app.m_prompter.RunDialog(dialog) == QDialog::Accepted &&
-        !PaintSheet(printer, *m_pCrossword, info, solution ? &*solution : nullptr))
+        !PaintSheet(printer, *crossword, info, solution ? &*solution : nullptr))
         m_app.m_prompter.ShowMessage(QString::fromUtf8(PRINT_FAILED_MESSAGE), PromptButtons::Ok,
                                      PromptIcon::Exclamation);
-    PlaceCaret();
+    m_doc.PlaceCaret();
 }
 
-void CCelvoDoc::OnExportPdf() {
-    if (!m_pCrossword)
+void CPrintCommands::OnExportPdf() {
+    const CCrossword* crossword = m_doc.Crossword();
+    if (!crossword)
         return;
-    HideCaret();
+    m_doc.HideCaret();
     const QString filter = QString::fromUtf8(PDF_FILTER_NAME) + QStringLiteral(";;") +
                            QString::fromUtf8(ALL_FILES_FILTER);
     // Beside the crossword's file and named after it, as Save As names a new file.
-    QString suggestion = m_pathName.IsEmpty() ? m_strName : m_pathName.Shown();
-    const QByteArray suffix = m_pathName.Suffix();
+    const CFilePath& file = m_doc.PathName();
+    QString suggestion = file.IsEmpty() ? m_doc.Name() : file.Shown();
+    const QByteArray suffix = file.Suffix();
     if (!suffix.isEmpty())
         suggestion.chop(QString::fromUtf8(suffix).size() + 1);
     suggestion += QLatin1Char('.') + QLatin1String(PDF_SUFFIX);
@@ -80,15 +83,15 @@ void CCelvoDoc::OnExportPdf() {
         m_app.m_prompter.GetSaveFileName(QString::fromUtf8(SAVE_DIALOG_TITLE), filter, suggestion));
     std::optional<CellGrid<std::uint8_t>> solution;
     if (path.IsEmpty() || !AskSheetSolution(solution)) {
-        PlaceCaret();
+        m_doc.PlaceCaret();
         return;
     }
     if (path.Suffix().isEmpty())
         path = path.WithAppended(QByteArray(".") + PDF_SUFFIX);
     QString error;
-    if (!WriteSheetPdf(path, *m_pCrossword, m_info, solution ? &*solution : nullptr, error))
+    if (!WriteSheetPdf(path, *crossword, m_doc.Info(), solution ? &*solution : nullptr, error))
         m_app.m_prompter.ShowMessage(error, PromptButtons::Ok, PromptIcon::Exclamation);
-    PlaceCaret();
+    m_doc.PlaceCaret();
 }
 
 } // namespace celvo

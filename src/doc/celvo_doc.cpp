@@ -1,7 +1,5 @@
 #include "doc/celvo_doc.h"
 
-#include "dialogs/crossword_params_dlg.h"
-#include "dialogs/palette_dlg.h"
 #include "doc/fit_window.h"
 #include "doc/message_box_sink.h"
 #include "doc/puzzle_file_texts.h"
@@ -16,7 +14,6 @@
 #include "platform/ui_text.h"
 #include "res/app_strings.h"
 #include "solver/check_clues.h"
-#include "solver/propagate.h"
 
 #include <algorithm>
 
@@ -247,27 +244,15 @@ void CCelvoDoc::RollBackInterruptedSaves() {
         emit notice(told);
 }
 
-bool CCelvoDoc::OnNewDocument() {
+void CCelvoDoc::OnNewDocument() {
     m_pathName = CFilePath();
     SetModifiedFlag(false);
     UpdateTitle();
-    // The New of start-up, before the main window exists, makes a document without a crossword.
-    if (!m_frame)
-        return true;
-    HideCaret();
+}
 
-    CCrosswordParamsDlg params(m_app, m_frame->Window());
-    if (m_app.m_prompter.RunDialog(params) != QDialog::Accepted)
-        return true;
-    CPaletteDlg palette(m_app, m_frame->Window());
-    if (m_app.m_prompter.RunDialog(palette) != QDialog::Accepted)
-        return true;
-
-    InstallCrossword(std::make_unique<CCrossword>(params.m_nCols, params.m_nRows,
-                                                  params.m_nLeftDepth, params.m_nTopDepth,
-                                                  palette.m_count, palette.m_colors.data()),
-                     true, CFilePath());
-    return true;
+void CCelvoDoc::DetachFile() {
+    m_pathName = CFilePath();
+    SetModifiedFlag(false);
 }
 
 bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
@@ -301,9 +286,8 @@ bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
     if (!said.isEmpty())
         emit notice(said);
 
-    MessageBoxSink sink(m_app.m_prompter);
-    if (!picture && (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink)))
-        OnStartEditing();
+    if (!picture)
+        EditUnlessSolvable();
     // Opening into the editor is part of opening, not a step to take back.
     ResetHistory();
     return true;
@@ -448,6 +432,12 @@ void CCelvoDoc::OnStartEditing() {
     PlaceCaret();
 }
 
+void CCelvoDoc::EditUnlessSolvable() {
+    MessageBoxSink sink(m_app.m_prompter);
+    if (m_pCrossword && (m_pCrossword->m_nLeftDepth == 0 || !CheckClues(*m_pCrossword, sink)))
+        OnStartEditing();
+}
+
 void CCelvoDoc::OnFinishEditing() {
     HideCaret();
     if (!m_pCrossword)
@@ -484,23 +474,16 @@ void CCelvoDoc::OnCalcNumbers() {
     PlaceCaret();
 }
 
-void CCelvoDoc::OnChangeSize() {
-    if (!m_pCrossword || !m_frame)
-        return;
-    CCrosswordParamsDlg params(m_app, *m_pCrossword, m_frame->Window());
-    if (m_app.m_prompter.RunDialog(params) != QDialog::Accepted) {
-        PlaceCaret();
-        return;
-    }
+bool CCelvoDoc::Resize(int cols, int rows, int leftDepth, int topDepth) {
+    if (!m_pCrossword)
+        return false;
     const CCrossword& old = *m_pCrossword;
-    if (params.m_nCols == old.m_nCols && params.m_nRows == old.m_nRows &&
-        params.m_nLeftDepth == old.m_nLeftDepth && params.m_nTopDepth == old.m_nTopDepth) {
-        PlaceCaret();
-        return;
-    }
-    InstallCrossword(ResizeCrossword(old, params.m_nCols, params.m_nRows, params.m_nLeftDepth,
-                                     params.m_nTopDepth),
-                     m_bEditMode, m_pathName, Install::Reshaped);
+    if (cols == old.m_nCols && rows == old.m_nRows && leftDepth == old.m_nLeftDepth &&
+        topDepth == old.m_nTopDepth)
+        return false;
+    InstallCrossword(ResizeCrossword(old, cols, rows, leftDepth, topDepth), m_bEditMode, m_pathName,
+                     Install::Reshaped);
+    return true;
 }
 
 void CCelvoDoc::OnClearCrossword() {
@@ -518,32 +501,28 @@ void CCelvoDoc::OnClearCrossword() {
     PlaceCaret();
 }
 
-void CCelvoDoc::OnSolve() {
-    if (!m_pCrossword || m_bEditMode)
+void CCelvoDoc::Recolour(std::uint8_t count, const std::array<COLORREF, MAX_COLORS>& colors) {
+    if (!m_pCrossword)
         return;
-    const SolveResult result = Propagate(*m_pCrossword);
-    // Repainted with every deduction, also behind the message box.
-    emit cellsChanged(WholeGrid());
-    const Notice notice = SolveNotice(result);
-    // The solver's messages look alike wherever they come from.
-    if (notice.kind != NoticeKind::None)
-        MessageBoxSink(m_app.m_prompter).ShowSolverMessage(notice);
-    MarkModified(true);
+    ApplyPalette(*m_pCrossword, count, colors);
+    emit paletteChanged();
 }
 
-void CCelvoDoc::OnPalette() {
-    if (!m_pCrossword || !m_frame)
+void CCelvoDoc::ChangeCells(const std::function<void(CCrossword&)>& change, const QRect& cells) {
+    if (!m_pCrossword)
         return;
-    CPaletteDlg palette(m_app, m_pCrossword->m_nColors, m_pCrossword->m_colors.data(),
-                        m_frame->Window());
-    if (m_app.m_prompter.RunDialog(palette) != QDialog::Accepted) {
-        PlaceCaret();
-        return;
-    }
-    ApplyPalette(*m_pCrossword, palette.m_count, palette.m_colors);
-    emit paletteChanged();
-    MarkModified(true);
-    PlaceCaret();
+    change(*m_pCrossword);
+    emit cellsChanged(cells.isEmpty() ? WholeGrid() : cells);
+}
+
+void CCelvoDoc::MarkCells(const CellMarks& marks) {
+    emit cellsMarked(marks);
+}
+
+void CCelvoDoc::CancelSearch() {
+    // A copy: the command that runs the work clears it as the work ends.
+    if (const std::function<void()> cancel = m_cancelRunning)
+        cancel();
 }
 
 } // namespace celvo

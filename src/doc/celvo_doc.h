@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,9 +24,6 @@
 
 namespace celvo {
 
-class CBackgroundJob;
-class CSearchRunner;
-class CStopSignal;
 struct DocTestAccess;
 
 // What became of the clues in a cluesChanged signal.
@@ -41,13 +39,14 @@ struct DocFileDetails {
 };
 
 // The one document: owns the crossword, knows the mode (editor or solving), its file, name and
-// modified flag, and runs the commands that replace or reshape the crossword.
+// modified flag and its undo history, opens and saves it. The commands that ask the user first
+// (src/commands) change it through its methods.
 //
 // Every change of the document goes through its methods, and each method says what changed by
 // a signal: the view repaints and keeps its caret from them, the frame its menus, toolbar and
 // title. The signals are emitted after the change, synchronously, in the order of the change.
-// The window is reached otherwise only through IDocFrame (dialogs, fitting, the caret around
-// dialogs), which is null until the main window exists.
+// The window is reached otherwise only through IDocFrame (fitting, the caret around messages),
+// which is null until the main window exists.
 class CCelvoDoc : public QObject {
     Q_OBJECT
 public:
@@ -89,9 +88,12 @@ public:
     void OnFileSaveAs();
 
     // --- life cycle ---
-    // New: forgets the file and the modified flag, then (once the main window exists) asks for
-    // the size and the palette. A cancelled dialog keeps the crossword, its name and mode.
-    bool OnNewDocument();
+    // New: forgets the file and the modified flag; the crossword, its name and mode stay until
+    // a new one is installed.
+    void OnNewDocument();
+    // Forgets the file and the modified flag before a picture replaces the crossword; the
+    // title follows at the next UpdateTitle.
+    void DetachFile();
     // False, with the current crossword kept as it was, when the file is refused. A save of the
     // file that was killed part-way is undone first, and said on the status bar.
     bool OnOpenDocument(const CFilePath& path);
@@ -109,7 +111,27 @@ public:
     void UpdateTitle();
     void MarkModified(bool bChanged);
     void FitWindow(bool bCenter);
+    void HideCaret();
+    // Before a picture is imported from `path`: undoes a save of it that was killed part-way,
+    // said on the status bar.
+    void RollBackInterruptedSaveOf(const CFilePath& path);
     void PlaceCaret();
+
+    enum class Install {
+        Fresh,   // a crossword of its own: unmodified, untitled or named after `path`
+        Reshaped // the same crossword resized: same file and name, now modified
+    };
+    // The one way a crossword gets into the document; see the definition for its order.
+    void InstallCrossword(std::unique_ptr<CCrossword> crossword, bool editMode,
+                          const CFilePath& path, Install how = Install::Fresh,
+                          DocFileDetails details = {});
+    // The crossword in the new size and clue depths, its cells and clues kept where they fit;
+    // false (nothing changes) when the size is the same.
+    bool Resize(int cols, int rows, int leftDepth, int topDepth);
+    // The crossword in the first `count` colours of `colors` (see ApplyPalette).
+    void Recolour(std::uint8_t count, const std::array<COLORREF, MAX_COLORS>& colors);
+    // The history starts over from the crossword as it is now, which is the saved state.
+    void ResetHistory();
 
     // --- edits of the view: each writes the crossword and emits; none marks it modified ---
     // Every cell of the inclusive cell rectangle `cells` (x columns, y rows) gets `value`.
@@ -121,23 +143,20 @@ public:
     void ClearBlankFlag();
     // The all-solutions search shows one of its solutions: its cells become the grid's.
     void ShowSolutionCells(const CCrossword& solution);
+    // A solver writes cells of the crossword in `change` (never its size, palette or clues);
+    // then `cells` (the whole grid when empty) is repainted.
+    void ChangeCells(const std::function<void(CCrossword&)>& change, const QRect& cells = {});
+    // Cells for the view to outline (see cellsMarked).
+    void MarkCells(const CellMarks& marks);
 
-    // --- commands ---
+    // --- commands that ask no more than a question ---
     void OnStartEditing();
+    // A crossword without clues, or with clues that fail the check (said in message boxes),
+    // goes to the editor, as after Open.
+    void EditUnlessSolvable();
     void OnFinishEditing();
     void OnCalcNumbers();
-    void OnChangeSize();
     void OnClearCrossword();
-    void OnPalette();
-    // F5: propagation on the crossword being solved, the grid repainted, the outcome reported;
-    // nothing in editor mode.
-    void OnSolve();
-    // Find all solutions (Ctrl+F5): in solving mode only; the document counts as modified.
-    void OnFindAllSolutions();
-    // File > Import: a 16-colour BMP picture becomes the crossword, in solving mode.
-    void OnImportBmp();
-    // File > Export: the grid as a 16-colour BMP picture; the document does not change.
-    void OnExportBmp();
     // --- undo and redo ---
     // Closes the step in progress: whatever changed since the last step becomes one step named
     // `name` ("рисование", "очистить кроссворд"). Called when a command, a stroke or a typed key
@@ -154,28 +173,11 @@ public:
     void OnRedo();
     const CUndoHistory& History() const { return m_history; }
 
-    // File > "Импорт изображения...": any picture Qt reads, through the import dialog (a
-    // 16-colour BMP as File > Import reads it), becomes the crossword in solving mode; nothing
-    // changes before that.
-    void OnImportImage();
-    // File > "Печать..." and "Экспорт в PDF...": the printable sheet, with the solution on a
-    // second page when the user wants it and it is known without a search.
-    void OnPrint();
-    void OnExportPdf();
-    // Shift+F5: complete line logic from the cells as they stand, reported as F5 reports;
-    // nothing in editor mode.
-    void OnSolveByLineLogic();
-    // Ctrl+H: settles the one line complete line logic advances most and has the view outline
-    // its cells; a contradiction or nothing to add is said and changes nothing. Solving mode.
-    void OnHint();
-    // F6, both modes: rates the clues on a worker thread behind the search's progress dialog,
-    // then shows what it found, with the differences and the fixes on offer.
-    void OnCheckCrossword();
-    // Editor mode: single-cell changes of the picture that make its solution unique; the one
-    // chosen is drawn and the clues are calculated again.
-    void OnSuggestFixes();
-    // A window that closes or an application that quits stops a running search (or check) first.
-    bool IsSearching() const { return m_pSearch != nullptr || m_pJob != nullptr; }
+    // --- a search or a check running on a worker thread ---
+    // Its command sets how to stop it while it runs and clears it when it ends; meanwhile the
+    // history takes no step. A window that closes or an application that quits stops it first.
+    void SetRunningWork(std::function<void()> cancel) { m_cancelRunning = std::move(cancel); }
+    bool IsSearching() const { return bool(m_cancelRunning); }
     void CancelSearch();
 
 signals:
@@ -202,24 +204,8 @@ signals:
 
 private:
     friend struct DocTestAccess;
-    enum class Install {
-        Fresh,   // a crossword of its own: unmodified, untitled or named after `path`
-        Reshaped // the same crossword resized: same file and name, now modified
-    };
-    // The one way a crossword gets into the document; see the definition for its order.
-    void InstallCrossword(std::unique_ptr<CCrossword> crossword, bool editMode,
-                          const CFilePath& path, Install how = Install::Fresh,
-                          DocFileDetails details = {});
-    void HideCaret();
-    // Before a picture is imported from `path`: undoes a save of it that was killed part-way,
-    // said on the status bar.
-    void RollBackInterruptedSaveOf(const CFilePath& path);
     QRect WholeGrid() const;
-    // The history starts over from the crossword as it is now, which is the saved state.
-    void ResetHistory();
     void StepHistory(bool back);
-    // Asks whether to print the solution when one is known; false when the user cancels.
-    bool AskSheetSolution(std::optional<CellGrid<std::uint8_t>>& solution);
     // Writes the crossword to `path` in `format`; a failure is shown and gives false, what the
     // file was written without goes to the status bar.
     bool WriteTo(const CFilePath& path, const IPuzzleFormat& format);
@@ -228,13 +214,10 @@ private:
     QString SuggestedSaveName(const IPuzzleFormat& format) const;
     // The editor's cells are its picture, the solver's its progress.
     CellMeaning Meaning() const;
-    // Runs `work` behind the progress dialog; false when the user stopped it.
-    bool RunInBackground(const std::function<void(CStopSignal&)>& work);
 
     AppState& m_app;
     IDocFrame* m_frame = nullptr;
-    CSearchRunner* m_pSearch = nullptr; // the search running now, if any
-    CBackgroundJob* m_pJob = nullptr;   // the check running now, if any
+    std::function<void()> m_cancelRunning; // stops the search or check running now, if any
     std::unique_ptr<CCrossword> m_pCrossword;
     QString m_strName;
     bool m_bEditMode = false;

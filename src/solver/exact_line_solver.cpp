@@ -108,37 +108,43 @@ void PlaceFromTheLeft(const int* lengths, int k, std::uint64_t fill, std::uint64
 }
 
 // Lines of up to 255 cells in any colours: the same recurrences on sets of positions 0..L, in
-// one 128-bit word for lines of up to 127 cells and in four 64-bit words for longer ones, where a
-// run may start right after one of another colour.
+// one 128-bit word for lines of up to 127 cells and in three or four 64-bit words for longer
+// ones (positions up to 191 or 255), where a run may start right after one of another colour.
 using WideBits = unsigned __int128;
 constexpr int MAX_WIDE_LINE = 127;
+constexpr int MAX_THREE_WORD_LINE = 191;
 constexpr int MAX_LONG_LINE = 255;
 
-// Four words, lowest first, with the operations the recurrences use: the carry of an addition
+// N words, lowest first, with the operations the recurrences use: the carry of an addition
 // runs from word to word, and shifts (by 0..255) move bits across words.
-struct LongBits {
-    std::uint64_t w[4] = {};
+template <int N> struct LongBits {
+    std::uint64_t w[N] = {};
     LongBits() = default;
-    LongBits(std::uint64_t low) : w{low, 0, 0, 0} {}
+    LongBits(std::uint64_t low) : w{low} {}
 
     friend LongBits operator&(LongBits a, const LongBits& b) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < N; ++i)
             a.w[i] &= b.w[i];
         return a;
     }
     friend LongBits operator|(LongBits a, const LongBits& b) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < N; ++i)
             a.w[i] |= b.w[i];
         return a;
     }
     friend LongBits operator^(LongBits a, const LongBits& b) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < N; ++i)
             a.w[i] ^= b.w[i];
+        return a;
+    }
+    friend LongBits operator~(LongBits a) {
+        for (int i = 0; i < N; ++i)
+            a.w[i] = ~a.w[i];
         return a;
     }
     friend LongBits operator+(LongBits a, const LongBits& b) {
         unsigned long long carry = 0;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < N; ++i) {
             const unsigned __int128 sum = (unsigned __int128)a.w[i] + b.w[i] + carry;
             a.w[i] = std::uint64_t(sum);
             carry = std::uint64_t(sum >> 64);
@@ -148,7 +154,7 @@ struct LongBits {
     friend LongBits operator<<(const LongBits& a, int n) {
         LongBits r;
         const int words = n >> 6, bits = n & 63;
-        for (int i = 3; i >= words; --i) {
+        for (int i = N - 1; i >= words; --i) {
             r.w[i] = a.w[i - words] << bits;
             if (bits != 0 && i - words - 1 >= 0)
                 r.w[i] |= a.w[i - words - 1] >> (64 - bits);
@@ -158,9 +164,9 @@ struct LongBits {
     friend LongBits operator>>(const LongBits& a, int n) {
         LongBits r;
         const int words = n >> 6, bits = n & 63;
-        for (int i = 0; i + words < 4; ++i) {
+        for (int i = 0; i + words < N; ++i) {
             r.w[i] = a.w[i + words] >> bits;
-            if (bits != 0 && i + words + 1 < 4)
+            if (bits != 0 && i + words + 1 < N)
                 r.w[i] |= a.w[i + words + 1] << (64 - bits);
         }
         return r;
@@ -172,14 +178,46 @@ struct LongBits {
 bool TestBit(WideBits x, int i) {
     return (x >> i) & 1;
 }
-bool TestBit(const LongBits& x, int i) {
+template <int N> bool TestBit(const LongBits<N>& x, int i) {
     return (x.w[i >> 6] >> (i & 63)) & 1;
 }
 void SetBit(WideBits& x, int i) {
     x |= WideBits(1) << i;
 }
-void SetBit(LongBits& x, int i) {
+template <int N> void SetBit(LongBits<N>& x, int i) {
     x.w[i >> 6] |= std::uint64_t(1) << (i & 63);
+}
+// The lowest set bit's position, of a set that is not empty.
+int LowestBit(WideBits x) {
+    const std::uint64_t low = std::uint64_t(x);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(std::uint64_t(x >> 64));
+}
+template <int N> int LowestBit(const LongBits<N>& x) {
+    int i = 0;
+    while (x.w[i] == 0)
+        ++i;
+    return 64 * i + std::countr_zero(x.w[i]);
+}
+bool IsEmpty(WideBits x) {
+    return x == 0;
+}
+template <int N> bool IsEmpty(const LongBits<N>& x) {
+    for (int i = 0; i < N; ++i) {
+        if (x.w[i] != 0)
+            return false;
+    }
+    return true;
+}
+// x without its lowest set bit.
+WideBits WithoutLowest(WideBits x) {
+    return x & (x - 1);
+}
+template <int N> LongBits<N> WithoutLowest(LongBits<N> x) {
+    int i = 0;
+    while (x.w[i] == 0)
+        ++i;
+    x.w[i] &= x.w[i] - 1;
+    return x;
 }
 
 // The lowest `width` bits of x in reverse order.
@@ -188,11 +226,11 @@ WideBits Reverse(WideBits x, int width) {
         (WideBits(ReverseBits(std::uint64_t(x))) << 64) | ReverseBits(std::uint64_t(x >> 64));
     return reversed >> (128 - width);
 }
-LongBits Reverse(const LongBits& x, int width) {
-    LongBits reversed;
-    for (int i = 0; i < 4; ++i)
-        reversed.w[3 - i] = ReverseBits(x.w[i]);
-    return reversed >> (256 - width);
+template <int N> LongBits<N> Reverse(const LongBits<N>& x, int width) {
+    LongBits<N> reversed;
+    for (int i = 0; i < N; ++i)
+        reversed.w[N - 1 - i] = ReverseBits(x.w[i]);
+    return reversed >> (64 * N - width);
 }
 
 template <typename Bits> struct WideRun {
@@ -237,13 +275,21 @@ bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
             SetBit(valueCells[std::countr_zero(values)], i);
     }
     const Bits background = valueCells[0];
+    // The mirrored line, each colour mirrored once however many runs it has.
+    Bits mirroredCells[COLOR_SLOTS];
+    std::uint32_t mirrored = 0;
     WideRun<Bits> forward[MAX], backward[MAX];
     for (int j = 0; j < k; ++j) {
-        const bool gap = j > 0 && runs[j - 1].color == runs[j].color;
-        forward[j] = {runs[j].length, gap, valueCells[runs[j].color]};
+        const int colour = runs[j].color;
+        const bool gap = j > 0 && runs[j - 1].color == colour;
+        forward[j] = {runs[j].length, gap, valueCells[colour]};
+        if ((mirrored >> colour & 1) == 0) {
+            mirroredCells[colour] = Reverse(valueCells[colour], L);
+            mirrored |= 1u << colour;
+        }
         // Mirrored, run j is preceded by run j + 1.
-        const bool gapAfter = j + 1 < k && runs[j + 1].color == runs[j].color;
-        backward[k - 1 - j] = {runs[j].length, gapAfter, Reverse(valueCells[runs[j].color], L)};
+        const bool gapAfter = j + 1 < k && runs[j + 1].color == colour;
+        backward[k - 1 - j] = {runs[j].length, gapAfter, mirroredCells[colour]};
     }
     Bits placed[MAX + 1], startable[MAX + 1];
     PlaceWideFromTheLeft(forward, k, background, placed, startable);
@@ -268,14 +314,11 @@ bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
                             (ends >> forward[j].length);
         possible[runs[j].color] |= Covered(starts, forward[j].length);
     }
-    for (int i = 0; i < L; ++i) {
-        CellMask allowed = 0;
-        for (CellMask values = cells[i]; values != 0; values &= CellMask(values - 1)) {
-            const int value = std::countr_zero(values);
-            if (TestBit(possible[value], i))
-                allowed |= ColorBit(value);
-        }
-        cells[i] = allowed;
+    // Only the cells that lose a value are written: most keep all of theirs.
+    for (int value = 0; value < COLOR_SLOTS; ++value) {
+        for (Bits lost = valueCells[value] & ~possible[value]; !IsEmpty(lost);
+             lost = WithoutLowest(lost))
+            cells[LowestBit(lost)] &= CellMask(~ColorBit(value));
     }
     return true;
 }
@@ -385,8 +428,10 @@ bool CExactLineSolver::SolveOpen(std::span<const LineRun> runs, std::span<CellMa
         return SolveOneColour(runs, cells);
     if (m_bBitSets && FitsInWideBits(runs, L, MAX_WIDE_LINE))
         return SolveWide<WideBits, MAX_WIDE_LINE>(runs, cells);
+    if (m_bBitSets && m_bLongBitSets && FitsInWideBits(runs, L, MAX_THREE_WORD_LINE))
+        return SolveWide<LongBits<3>, MAX_THREE_WORD_LINE>(runs, cells);
     if (m_bBitSets && m_bLongBitSets && FitsInWideBits(runs, L, MAX_LONG_LINE))
-        return SolveWide<LongBits, MAX_LONG_LINE>(runs, cells);
+        return SolveWide<LongBits<4>, MAX_LONG_LINE>(runs, cells);
     const int W = L + 1;
     auto sameColor = [&](int j) { return j >= 1 && j < k && runs[j - 1].color == runs[j].color; };
 

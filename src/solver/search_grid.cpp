@@ -42,11 +42,13 @@ CSearchGrid::CSearchGrid(const CCrossword& crossword, bool cacheLines, bool bitL
     m_rowBits = bitLines && m_nCols <= MAX_BIT_LINE;
     m_colBits = bitLines && m_nRows <= MAX_BIT_LINE;
     m_lineBits.assign(std::size_t(lines) * 16, 0);
-    m_cellLines.resize(cells);
+    m_cellRow.resize(cells);
+    m_cellCol.resize(cells);
     for (int cell = 0; cell < cells; ++cell) {
-        m_cellLines[cell] = (std::uint64_t(1) << (cell / m_nCols % 64)) |
-                            (std::uint64_t(1) << ((m_nRows + cell % m_nCols) % 64));
+        m_cellRow[cell] = std::uint8_t(cell / m_nCols);
+        m_cellCol[cell] = std::uint8_t(cell % m_nCols);
     }
+    m_lineStamps.assign(std::size_t(lines), 0);
     for (int r = 0; r < m_nRows; ++r) {
         for (int c = 0; c < m_nCols; ++c)
             SetMask(r * m_nCols + c, MaskOfCell(crossword.m_cells[r][c], crossword.m_nColors));
@@ -135,8 +137,8 @@ void CSearchGrid::SetMask(int cell, CellMask mask) {
     m_masks[cell] = mask;
     if (m_stamping) {
         ++m_clock;
-        for (std::uint64_t lines = m_cellLines[cell]; lines != 0; lines &= lines - 1)
-            m_lineStamps[std::countr_zero(lines)] = m_clock;
+        m_lineStamps[m_cellRow[cell]] = m_clock;
+        m_lineStamps[m_nRows + m_cellCol[cell]] = m_clock;
     }
     const std::uint64_t bit = std::uint64_t(1) << (cell & 63);
     std::uint64_t& word = m_undetermined[cell >> 6];
@@ -298,10 +300,12 @@ int CSearchGrid::NextUndetermined(int start) const {
     return word * 64 + std::countr_zero(bits);
 }
 
-bool CSearchGrid::LinesChangedSince(std::uint64_t signature, std::uint64_t time) const {
-    for (; signature != 0; signature &= signature - 1) {
-        if (m_lineStamps[std::countr_zero(signature)] > time)
-            return true;
+bool CSearchGrid::LinesChangedSince(const std::uint64_t* lines, std::uint64_t time) const {
+    for (int word = 0; word < LineWords(); ++word) {
+        for (std::uint64_t bits = lines[word]; bits != 0; bits &= bits - 1) {
+            if (m_lineStamps[std::size_t(word) * 64 + std::countr_zero(bits)] > time)
+                return true;
+        }
     }
     return false;
 }

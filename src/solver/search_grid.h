@@ -84,13 +84,19 @@ public:
     const std::vector<CellMask>& Masks() const { return m_masks; }
 
     // Change stamps, so that a probe's outcome can be known to hold still: every change made
-    // while stamping is on advances the clock and stamps the row and the column of its cell,
-    // each line hashed to one of the 64 bits of a line signature. A probe turns stamping off,
-    // since it undoes all it does.
-    std::uint64_t LineSignature(int cell) const { return m_cellLines[cell]; }
+    // while stamping is on advances the clock and stamps the row and the column of its cell. A
+    // set of lines is LineWords() words, bit l for line l. A probe turns stamping off, since it
+    // undoes all it does.
+    int LineWords() const { return (LineCount() + 63) / 64; }
+    // Adds the row and the column of `cell` to `lines`.
+    void AddCellLines(int cell, std::uint64_t* lines) const {
+        const int row = m_cellRow[cell], col = m_nRows + m_cellCol[cell];
+        lines[row >> 6] |= std::uint64_t(1) << (row & 63);
+        lines[col >> 6] |= std::uint64_t(1) << (col & 63);
+    }
     std::uint64_t Clock() const { return m_clock; }
-    // Whether a line of `signature` (or one sharing its bit) changed after clock `time`.
-    bool LinesChangedSince(std::uint64_t signature, std::uint64_t time) const;
+    // Whether a line of `lines` changed after clock `time`.
+    bool LinesChangedSince(const std::uint64_t* lines, std::uint64_t time) const;
     void SetStamping(bool on) { m_stamping = on; }
 
     // Writes the grid into the crossword's cells: CELL_CROSS for background, else the colour.
@@ -122,9 +128,9 @@ private:
     // take it, bit p for position p; kept up to date by SetMask.
     std::vector<std::uint64_t> m_lineBits;
     bool m_rowBits = false, m_colBits = false;
-    std::vector<std::int8_t> m_bitLineColour; // per line: its runs' colour (0: none) or -1
-    std::vector<std::uint64_t> m_cellLines;   // per cell: the signature bits of its row and column
-    std::uint64_t m_lineStamps[64] = {};      // per signature bit: the clock of its last change
+    std::vector<std::int8_t> m_bitLineColour;       // per line: its runs' colour (0: none) or -1
+    std::vector<std::uint8_t> m_cellRow, m_cellCol; // per cell: its row and its column
+    std::vector<std::uint64_t> m_lineStamps;        // per line: the clock of its last change
     std::uint64_t m_clock = 1;
     bool m_stamping = true;
     std::vector<LineRun> m_runs;           // the runs of all lines, line after line

@@ -187,16 +187,20 @@ bool CBranchSearch::HasSolution(int cell) {
     if (agrees)
         return true;
     // The probing check settles most questions in a few nodes; the satisfiability solver,
-    // which learns across checks, takes those that it does not.
-    // Until the solver is made, the probing check gets more room, since making it costs
-    // about as much as a few probing nodes on a grid of this size.
+    // which learns across checks, takes those that it does not. Until the solver is made, the
+    // probing checks get a budget of probes, since making it and its first answers cost more
+    // than most searches that probing alone settles (SearchTuning::probesPerCellBeforeSolver).
     const bool mayAskSolver = m_satCheck && !m_satCheck->Unusable();
-    const std::uint64_t probeNodes = !mayAskSolver               ? 0
-                                     : m_satCheck->Checks() == 0 ? PROBE_NODES_BEFORE_SOLVER
-                                                                 : PROBE_NODES_WITH_SOLVER;
+    std::uint64_t probeNodes = 0, probesUntil = 0;
+    if (mayAskSolver && m_satCheck->Checks() != 0)
+        probeNodes = PROBE_NODES_WITH_SOLVER;
+    else if (mayAskSolver && (m_tuning.probesPerCellBeforeSolver == 0 || !m_tuning.probe))
+        probeNodes = PROBE_NODES_BEFORE_SOLVER;
+    else if (mayAskSolver)
+        probesUntil = std::uint64_t(m_tuning.probesPerCellBeforeSolver) * m_grid.CellCount();
     const bool direct = mayAskSolver && m_satDirect;
     CSubtreeCheck::Answer answer =
-        direct ? CSubtreeCheck::Answer::GaveUp : m_check.Check(m_witness, probeNodes);
+        direct ? CSubtreeCheck::Answer::GaveUp : m_check.Check(m_witness, probeNodes, probesUntil);
     if (answer == CSubtreeCheck::Answer::GaveUp) {
         if (!m_satCheck->Usable()) {
             // Only the first check gets here so: from now on the solver is never asked.

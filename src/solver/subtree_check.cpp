@@ -8,9 +8,12 @@ namespace celvo {
 CSubtreeCheck::CSubtreeCheck(CSearchGrid& grid, const std::atomic<std::int32_t>& stopRequests,
                              Tuning tuning)
     : m_grid(grid), m_stopRequests(stopRequests), m_tuning(tuning),
-      m_records(std::size_t(grid.CellCount())) {}
+      m_records(std::size_t(grid.CellCount())),
+      m_recordLines(std::size_t(grid.CellCount()) * std::size_t(grid.LineWords())),
+      m_probeLines(std::size_t(grid.LineWords())) {}
 
-CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness, std::uint64_t maxNodes) {
+CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness, std::uint64_t maxNodes,
+                                           std::uint64_t probesUntil) {
     const std::uint64_t nodesBefore = m_nodes;
     m_frames.clear();
     m_fruitless = 0;
@@ -47,7 +50,8 @@ CSubtreeCheck::Answer CSubtreeCheck::Check(std::vector<CellMask>& witness, std::
         }
         if (m_frames.empty())
             return Answer::NoSolution;
-        if (maxNodes != 0 && m_nodes - nodesBefore >= maxNodes) {
+        if ((maxNodes != 0 && m_nodes - nodesBefore >= maxNodes) ||
+            (probesUntil != 0 && m_probes >= probesUntil)) {
             m_grid.UndoTo(m_frames.front().trailMark);
             m_frames.clear();
             return Answer::GaveUp;
@@ -124,19 +128,20 @@ CSubtreeCheck::Node CSubtreeCheck::ProbePass(std::vector<CellMask>& witness, boo
     for (int cell = m_grid.NextUndetermined(0); cell >= 0;
          cell = m_grid.NextUndetermined(cell + 1)) {
         ProbeRecord& record = m_records[cell];
-        if (record.clock != 0 && !m_grid.LinesChangedSince(record.lines, record.clock))
+        std::uint64_t* recordLines = &m_recordLines[std::size_t(cell) * m_probeLines.size()];
+        if (record.clock != 0 && !m_grid.LinesChangedSince(recordLines, record.clock))
             continue; // every probe of the cell would run as it ran then
         const CellMask values = m_grid.Mask(cell);
         CellMask impossible = 0;
         std::int64_t score = 1;
-        std::uint64_t lines = 0;
+        std::fill(m_probeLines.begin(), m_probeLines.end(), 0);
         for (CellMask rest = values; rest != 0; rest &= CellMask(rest - 1)) {
             if ((++m_probes & 63) == 0 && StopRequested())
                 return Node::Stopped;
             const CellMask value = CellMask(rest & -rest);
             int settled = 0;
             bool solved = false;
-            if (!ProbeValue(cell, value, settled, lines, solved, witness))
+            if (!ProbeValue(cell, value, settled, solved, witness))
                 impossible |= value;
             else if (solved)
                 return Node::Solved;
@@ -144,7 +149,8 @@ CSubtreeCheck::Node CSubtreeCheck::ProbePass(std::vector<CellMask>& witness, boo
                 score = std::min<std::int64_t>(score * (settled + 1), INT_MAX);
         }
         if (impossible == 0) {
-            record = {m_grid.Clock(), lines, score};
+            record = {m_grid.Clock(), score};
+            std::copy(m_probeLines.begin(), m_probeLines.end(), recordLines);
             continue;
         }
         const CellMask left = CellMask(values & ~impossible);
@@ -163,8 +169,8 @@ CSubtreeCheck::Node CSubtreeCheck::ProbePass(std::vector<CellMask>& witness, boo
     return Node::Open;
 }
 
-bool CSubtreeCheck::ProbeValue(int cell, CellMask value, int& settled, std::uint64_t& lines,
-                               bool& solved, std::vector<CellMask>& witness) {
+bool CSubtreeCheck::ProbeValue(int cell, CellMask value, int& settled, bool& solved,
+                               std::vector<CellMask>& witness) {
     m_grid.SetStamping(false);
     const std::size_t mark = m_grid.TrailMark();
     const int openBefore = m_grid.UndeterminedCount();
@@ -173,7 +179,7 @@ bool CSubtreeCheck::ProbeValue(int cell, CellMask value, int& settled, std::uint
     settled = openBefore - m_grid.UndeterminedCount();
     // The lines solved are the row and column of every cell changed: each change queues them.
     for (std::size_t i = mark; i < m_grid.TrailMark(); ++i)
-        lines |= m_grid.LineSignature(m_grid.ChangedCell(i));
+        m_grid.AddCellLines(m_grid.ChangedCell(i), m_probeLines.data());
     solved = fits && m_grid.UndeterminedCount() == 0;
     if (solved)
         witness = m_grid.Masks();

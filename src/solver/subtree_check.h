@@ -21,7 +21,7 @@ namespace celvo {
 // below stays small.
 //
 // A probe's outcome depends only on the lines its propagation solved, so it is kept, with the
-// signature of those lines and the clock of the grid, and the probe is run again only once one
+// set of those lines and the clock of the grid, and the probe is run again only once one
 // of those lines has changed. That makes a node's probing cost what its branch changed, not the
 // size of the grid, and the outcomes carry over from one check to the next. On a grid with very
 // many open cells even that costs more than most searches below it, so there a check probes
@@ -38,10 +38,12 @@ public:
     CSubtreeCheck(CSearchGrid& grid, const std::atomic<std::int32_t>& stopRequests, Tuning tuning);
 
     // Runs on the grid as it stands; with `maxNodes` (0: no limit) it gives up after that many
-    // search nodes, undoing its search. Cells that follow from it, and the values probing removed,
-    // stay in the grid (trailed, for the caller to undo); everything the search below found is
-    // undone. On Solution, `witness` holds every cell's one value.
-    Answer Check(std::vector<CellMask>& witness, std::uint64_t maxNodes = 0);
+    // search nodes, and with `probesUntil` (0: no limit) once Probes() reaches it, undoing its
+    // search. Cells that follow from it, and the values probing removed, stay in the grid
+    // (trailed, for the caller to undo); everything the search below found is undone. On
+    // Solution, `witness` holds every cell's one value.
+    Answer Check(std::vector<CellMask>& witness, std::uint64_t maxNodes = 0,
+                 std::uint64_t probesUntil = 0);
 
     // Probes every open cell of the grid as it stands, without a search, until no probe
     // removes a value; what it removes stays in the grid (trailed). Solution when it met one
@@ -62,10 +64,10 @@ private:
         std::size_t trailMark;
     };
 
-    // What a probe of every value of a cell found, while its lines stay as they were.
+    // What a probe of every value of a cell found, while its lines stay as they were (the lines
+    // the probes solved are kept beside, in m_recordLines).
     struct ProbeRecord {
         std::uint64_t clock = 0; // the grid's clock when it was made; 0: never probed
-        std::uint64_t lines = 0; // signature of the lines the probes solved
         std::int64_t score = 0;  // product over the values of (cells settled + 1)
     };
 
@@ -82,9 +84,9 @@ private:
     // removed a value.
     Node ProbePass(std::vector<CellMask>& witness, bool& removed);
     // Gives `cell` the value and propagates, then undoes it. False when it contradicts, else
-    // `settled` and `lines` say what it settled and which lines it solved; `solved` when it
-    // settled every cell, which `witness` then holds.
-    bool ProbeValue(int cell, CellMask value, int& settled, std::uint64_t& lines, bool& solved,
+    // `settled` says what it settled and the lines it solved are added to m_probeLines; `solved`
+    // when it settled every cell, which `witness` then holds.
+    bool ProbeValue(int cell, CellMask value, int& settled, bool& solved,
                     std::vector<CellMask>& witness);
     // The open cell with the best score from its last probe (the last such cell on a tie).
     int BestScored() const;
@@ -95,9 +97,13 @@ private:
     Tuning m_tuning;
     std::vector<Frame> m_frames;
     std::vector<ProbeRecord> m_records; // per cell
-    bool m_thrifty = false;             // a large grid: probing lazily, backing off
-    int m_fruitless = 0;                // probed nodes in a row that removed nothing
-    std::uint64_t m_skip = 0;           // nodes left to branch on without probing
+    // Per cell, the lines its last probes solved (the grid's LineWords() words each), so that a
+    // change elsewhere leaves the record standing.
+    std::vector<std::uint64_t> m_recordLines;
+    std::vector<std::uint64_t> m_probeLines; // scratch: the lines the probes of one cell solved
+    bool m_thrifty = false;                  // a large grid: probing lazily, backing off
+    int m_fruitless = 0;                     // probed nodes in a row that removed nothing
+    std::uint64_t m_skip = 0;                // nodes left to branch on without probing
     std::uint64_t m_removals = 0;
     std::uint64_t m_nodes = 0;
     std::uint64_t m_probes = 0;

@@ -1,3 +1,4 @@
+#include "commands/command_groups.h"
 #include "crossword_builders.h"
 #include "dialogs/check_result_dlg.h"
 #include "dialogs/fix_list_dlg.h"
@@ -72,7 +73,7 @@ private slots:
         TestWindow editor;
         QVERIFY(editor.Open(dir, *FromPicture(COMPLETE_ONLY, 3, true), "b.nmg"));
         editor.Trigger(CommandId::EditStartEditing);
-        editor.Doc().OnSolveByLineLogic();
+        editor.app->Commands().author.OnSolveByLineLogic();
         QCOMPARE(Cells(editor), (Grid{".....", ".....", ".....", "....."}));
         QVERIFY(editor.prompter.messages.empty());
     }

@@ -1,3 +1,4 @@
+#include "commands/command_groups.h"
 #include "crossword_builders.h"
 #include "dialogs/solution_dlg.h"
 #include "doc_test_access.h"
@@ -49,14 +50,14 @@ private slots:
         TestWindow w;
         QTest::keyClick(&w.Frame(), Qt::Key_F5, Qt::ControlModifier);
         w.Trigger(CommandId::EditFindAll);
-        w.Doc().OnFindAllSolutions();
+        w.app->Commands().search.OnFindAllSolutions();
         QVERIFY(w.Doc().Crossword() == nullptr);
 
         TempDir dir;
         QVERIFY(w.Open(dir, *CheckerboardBlocks(1, 1)));
         w.Trigger(CommandId::EditStartEditing);
         const QString title = w.Title();
-        w.Doc().OnFindAllSolutions();
+        w.app->Commands().search.OnFindAllSolutions();
         QCOMPARE(w.Title(), title);
         QVERIFY(!w.Doc().IsModified());
         QVERIFY(w.prompter.messages.empty());

@@ -139,7 +139,8 @@ protected:
             first = ReadsPicture() ? "-in.bmp" : "-in.nmg";
         CliArgs operands{first};
         for (std::size_t i = 1; i < GetParam().syntax.operands.size(); ++i)
-            operands.push_back("-out" + std::to_string(i) + ".nmg");
+            operands.push_back("-out" + std::to_string(i) +
+                               (GetParam().name == "render" ? ".png" : ".nmg"));
         return operands;
     }
     static CliArgs Join(CliArgs a, const CliArgs& b) {
@@ -182,8 +183,9 @@ TEST_P(CliEveryCommand, PrintsTheFileErrorAndFails) {
     const std::string name(GetParam().name);
     const CliResult missing = Call(name, Join({"--"}, Operands("-missing.nmg")));
     EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(missing.err, "Ошибка: Не удалось открыть файл.\nФайл: -missing.nmg\nПричина: " +
-                               std::string(std::strerror(ENOENT)) + "\n");
+    EXPECT_EQ(missing.err,
+              "celvo-cli: Ошибка: Не удалось открыть файл.\nФайл: -missing.nmg\nПричина: " +
+                  std::string(std::strerror(ENOENT)) + "\n");
 
     WriteBytes("-bad.nmg", std::vector<std::uint8_t>(74, 0));
     const CliResult bad = Call(name, Join({"--"}, Operands("-bad.nmg")));
@@ -191,7 +193,7 @@ TEST_P(CliEveryCommand, PrintsTheFileErrorAndFails) {
     const std::string refusal = GetParam().name == "import-image" ? PICTURE_UNREADABLE_MESSAGE
                                 : ReadsBmp() ? "Неверный формат файла!"
                                              : "Неверный формат файла";
-    EXPECT_EQ(bad.err, refusal + "\n");
+    EXPECT_EQ(bad.err, "celvo-cli: " + refusal + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliEveryCommand, testing::ValuesIn(CliCommands()),

@@ -50,7 +50,7 @@ TEST(CliImportBmp, RefusesWithTheEditorsMessageAndWritesNothing) {
         WriteBytes(dir.File("in.bmp"), file);
         const CliResult run = Call("import-bmp", {dir.File("in.bmp"), dir.File("out.nmg")});
         EXPECT_EQ(run.code, 1);
-        EXPECT_EQ(run.err, message);
+        EXPECT_EQ(run.err, "celvo-cli: " + message);
         EXPECT_FALSE(std::filesystem::exists(dir.File("out.nmg")));
     }
 }
@@ -91,7 +91,7 @@ TEST(CliExportBmp, ARefusedCrosswordOrAFailedWriteExitsWithOne) {
     WriteBytes(dir.File("bad.nmg"), std::vector<std::uint8_t>(74, 0));
     const CliResult bad = Call("export-bmp", {dir.File("bad.nmg"), dir.File("out.bmp")});
     EXPECT_EQ(bad.code, 1);
-    EXPECT_EQ(bad.err, "Неверный формат файла\n");
+    EXPECT_EQ(bad.err, "celvo-cli: Неверный формат файла\n");
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.bmp")));
 
     auto cw = FromPicture({"1"}, 2);

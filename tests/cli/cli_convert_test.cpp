@@ -24,11 +24,12 @@ TEST(CliConvert, ConvertsByExtensionAndKeepsTheGoal) {
     WriteText(dir.File("l.xml"), GOAL_XML);
     const CliResult toNon = Call("convert", {dir.File("l.xml"), dir.File("l.non")});
     EXPECT_EQ(toNon.code, 0) << toNon.err;
-    EXPECT_EQ(toNon.err, "В файле 2 головоломки; открыта первая.\n");
+    EXPECT_EQ(toNon.err, "celvo-cli: В файле 2 головоломки; открыта первая.\n");
     const CliResult toNmg = Call("convert", {dir.File("l.non"), dir.File("l.nmg")});
     EXPECT_EQ(toNmg.code, 0);
-    EXPECT_EQ(toNmg.err, "Файл «l.nmg» записан без того, чего формат не хранит: название, автор "
-                         "и авторские права.\n");
+    EXPECT_EQ(toNmg.err,
+              "celvo-cli: Файл «l.nmg» записан без того, чего формат не хранит: название, автор "
+              "и авторские права.\n");
     CCrossword nmg(dir.File("l.nmg"));
     ASSERT_EQ(nmg.m_bInvalid, 0);
     EXPECT_EQ(GridText(nmg), (std::vector<std::string>{"1..", "11.", "111"}));
@@ -56,12 +57,13 @@ TEST(CliConvert, RefusalsAndUsageErrors) {
               USAGE_ERROR);
     const CliResult nin = Call("convert", {dir.File("a.nmg"), dir.File("a.nin")});
     EXPECT_EQ(nin.code, 1);
-    EXPECT_EQ(nin.err, "Файл «a.nin» не записан: Celvo только читает формат .nin, записать в нём "
-                       "нельзя\n");
+    EXPECT_EQ(nin.err,
+              "celvo-cli: Файл «a.nin» не записан: Celvo только читает формат .nin, записать в нём "
+              "нельзя\n");
     WriteText(dir.File("bad.non"), "width 1\n");
     const CliResult bad = Call("convert", {dir.File("bad.non"), dir.File("b.nmg")});
     EXPECT_EQ(bad.code, 1);
-    EXPECT_EQ(bad.err, "Файл «bad.non», строка 1: нет строки «height»\n");
+    EXPECT_EQ(bad.err, "celvo-cli: Файл «bad.non», строка 1: нет строки «height»\n");
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"a.nmg", "bad.non"}));
 }
 
@@ -71,18 +73,20 @@ TEST(CliConvert, SpeaksEnglishWhereTheSystemDoes) {
     const UiLanguage english = UiLanguage::English;
     WriteText(dir.File("l.xml"), GOAL_XML);
     EXPECT_EQ(Call("convert", {dir.File("l.xml"), dir.File("l.non")}, english).err,
-              "The file holds 2 puzzles; the first is open.\n");
-    EXPECT_EQ(Call("convert", {dir.File("l.non"), dir.File("l.nmg")}, english).err,
-              "The file “l.nmg” was written without what its format does not keep: title, "
-              "author and copyright.\n");
+              "celvo-cli: The file holds 2 puzzles; the first is open.\n");
+    EXPECT_EQ(
+        Call("convert", {dir.File("l.non"), dir.File("l.nmg")}, english).err,
+        "celvo-cli: The file “l.nmg” was written without what its format does not keep: title, "
+        "author and copyright.\n");
     const CliResult nin = Call("convert", {dir.File("l.nmg"), dir.File("l.nin")}, english);
     EXPECT_EQ(nin.code, 1);
-    EXPECT_EQ(nin.err, "File “l.nin” not written: Celvo only reads the format .nin and cannot "
-                       "write it\n");
+    EXPECT_EQ(nin.err,
+              "celvo-cli: File “l.nin” not written: Celvo only reads the format .nin and cannot "
+              "write it\n");
     WriteText(dir.File("bad.non"), "width 1\n");
     const CliResult bad = Call("info", {dir.File("bad.non")}, english);
     EXPECT_EQ(bad.code, 1);
-    EXPECT_EQ(bad.err, "File “bad.non”, line 1: no line “height”\n");
+    EXPECT_EQ(bad.err, "celvo-cli: File “bad.non”, line 1: no line “height”\n");
 }
 
 TEST(CliConvert, AnNmgWithValidCluesIsWrittenAsASolvingState) {

@@ -86,7 +86,7 @@ TEST(CliCount, RefusesBadArgumentsAndBadFiles) {
     WriteBytes(dir.File("bad.nmg"), std::vector<std::uint8_t>(10, 0));
     const CliResult bad = Call("count", {dir.File("bad.nmg")});
     EXPECT_EQ(bad.code, 1);
-    EXPECT_EQ(bad.err, "Неверный формат файла\n");
+    EXPECT_EQ(bad.err, "celvo-cli: Неверный формат файла\n");
 }
 
 // --verbose speaks only when the search fell back from the satisfiability solver: here it did

@@ -92,7 +92,7 @@ TEST(CliImportImage, ARunTooLongForAClueIsReportedAndTheCrosswordStillWritten) {
     const CliResult run = Call("import-image", {dir.File("in.png"), dir.File("out.nmg")});
     EXPECT_EQ(run.code, 0);
     EXPECT_FALSE(run.err.empty());
-    EXPECT_EQ(Call("check", {dir.File("out.nmg")}).out, run.err);
+    EXPECT_EQ("celvo-cli: " + Call("check", {dir.File("out.nmg")}).out, run.err);
     const CliResult fine =
         Call("import-image", {dir.File("in.png"), dir.File("small.nmg"), "--size", "100x100"});
     EXPECT_EQ(fine.err, "");
@@ -142,7 +142,7 @@ TEST(CliImportImage, RefusesWhatIsNoPictureOrTooLargeAndWritesNothing) {
         WriteBytes(dir.File("in.png"), file);
         const CliResult run = Call("import-image", {dir.File("in.png"), dir.File("out.nmg")});
         EXPECT_EQ(run.code, 1);
-        EXPECT_EQ(run.err, message + std::string("\n"));
+        EXPECT_EQ(run.err, "celvo-cli: " + message + std::string("\n"));
     }
     const CliResult missing = Call("import-image", {dir.File("none.png"), dir.File("out.nmg")});
     EXPECT_EQ(missing.code, 1);

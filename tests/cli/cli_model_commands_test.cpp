@@ -21,7 +21,7 @@ TEST(CliInfo, RefusesAMalformedFile) {
     WriteBytes(dir.File("bad.nmg"), std::vector<std::uint8_t>(74, 0));
     const CliResult run = Call("info", {dir.File("bad.nmg")});
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, "Неверный формат файла\n");
+    EXPECT_EQ(run.err, "celvo-cli: Неверный формат файла\n");
     EXPECT_EQ(Call("info", {}).code, USAGE_ERROR);
 }
 

@@ -101,7 +101,7 @@ TEST(CliRender, RefusedFileOrUnwritableOutputFailsWithAMessage) {
     WriteBytes(dir.File("bad.nmg"), std::vector<std::uint8_t>(74, 0));
     const CliResult refused = Call("render", {dir.File("bad.nmg"), dir.File("bad.png")});
     EXPECT_EQ(refused.code, 1);
-    EXPECT_EQ(refused.err, "Неверный формат файла\n");
+    EXPECT_EQ(refused.err, "celvo-cli: Неверный формат файла\n");
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"bad.nmg"}));
 
     auto cw = Example();
@@ -113,6 +113,27 @@ TEST(CliRender, RefusedFileOrUnwritableOutputFailsWithAMessage) {
     for (const CliArgs& args : {CliArgs{}, CliArgs{"a.nmg"}, CliArgs{"a.nmg", "b", "c"},
                                 CliArgs{"a.nmg", "b.png", "--thin"}})
         EXPECT_EQ(Call("render", args).code, USAGE_ERROR) << args.size();
+}
+
+// A name render does not write is refused before anything is read; --to names the format.
+TEST(CliRender, WritesOnlyTheFormatsItKnowsByNameOrByTo) {
+    TempDir dir;
+    auto cw = Example();
+    ASSERT_TRUE(WriteCrosswordFile(*cw, dir.File("a.nmg"), nullptr));
+    for (const CliArgs& args :
+         {CliArgs{"out.jpg"}, CliArgs{"out"}, CliArgs{"out.png", "--to", "jpg"},
+          CliArgs{"out.svg", "--scale", "2"}}) {
+        CliArgs call{dir.File("a.nmg"), dir.File(args[0])};
+        call.insert(call.end(), args.begin() + 1, args.end());
+        const CliResult run = Call("render", call);
+        EXPECT_EQ(run.code, USAGE_ERROR) << args[0];
+        EXPECT_TRUE(run.err.starts_with("celvo-cli: render: ")) << run.err;
+    }
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"a.nmg"}));
+    ASSERT_EQ(Call("render", {dir.File("a.nmg"), dir.File("sheet.out"), "--to", "svg"}).code, 0);
+    ASSERT_EQ(Call("render", {dir.File("a.nmg"), dir.File("picture.out"), "--to", "png"}).code, 0);
+    EXPECT_EQ(ReadBytes(dir.File("sheet.out"))[0], '<');
+    EXPECT_EQ(ReadBytes(dir.File("picture.out"))[1], 'P');
 }
 
 TEST(CliRender, AnSvgNameGivesThePrintableSheetWithTheSolutionWhenAsked) {
@@ -142,7 +163,7 @@ TEST(CliRender, AnSvgNameGivesThePrintableSheetWithTheSolutionWhenAsked) {
     ASSERT_TRUE(WriteCrosswordFile(*ambiguous, dir.File("c.nmg"), nullptr));
     const CliResult none = Call("render", {dir.File("c.nmg"), dir.File("c.svg"), "--solution"});
     EXPECT_EQ(none.code, 1);
-    EXPECT_EQ(none.err, "the crossword has no single solution to print\n");
+    EXPECT_EQ(none.err, "celvo-cli: render: the crossword has no single solution to print\n");
     EXPECT_EQ(Call("render", {dir.File("a.nmg"), dir.File("a.png"), "--solution"}).code,
               USAGE_ERROR);
     EXPECT_EQ(dir.Entries(),

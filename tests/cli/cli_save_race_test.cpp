@@ -212,8 +212,8 @@ TEST(CliSaveInPlace, SaveIsRefusedWhileAnotherProgramKeepsSavingTheFile) {
     const CliResult run = Call("calc", {race.dir.File("calc-in.nmg"), race.target});
     ::close(holder);
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err,
-              "Ошибка: Не удалось сохранить файл.\nФайл: " + race.target + "\n" + BUSY_REASON);
+    EXPECT_EQ(run.err, "celvo-cli: Ошибка: Не удалось сохранить файл.\nФайл: " + race.target +
+                           "\n" + BUSY_REASON);
     EXPECT_TRUE(ReadBytes(race.target) == before);
     EXPECT_TRUE(race.CacheIsEmpty());
 }

@@ -33,7 +33,7 @@ TEST(CliSave, OntoAFifoNobodyReadsFailsAtOnceWithTheReason) {
     const CliResult run = Call("calc", {Picture(dir), fifo});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err,
-              "Ошибка: Не удалось сохранить файл.\nФайл: " + fifo +
+              "celvo-cli: Ошибка: Не удалось сохранить файл.\nФайл: " + fifo +
                   "\nПричина: Это именованный канал (FIFO), из которого никто не читает\n");
 }
 

@@ -26,7 +26,7 @@ TEST(CliCheck, SaysOkForGoodCluesAndPrintsTheMessageOtherwise) {
     WriteBytes(dir.File("junk.nmg"), std::vector<std::uint8_t>(10, 0));
     const CliResult junk = Call("check", {dir.File("junk.nmg")});
     EXPECT_EQ(junk.code, 1);
-    EXPECT_EQ(junk.err, "Неверный формат файла\n");
+    EXPECT_EQ(junk.err, "celvo-cli: Неверный формат файла\n");
     EXPECT_EQ(Call("check", {}).code, USAGE_ERROR);
 }
 
@@ -48,7 +48,7 @@ TEST(CliSolve, FailedSaveSaysWhichFileAndWhyAndFails) {
     const CliResult run = Call("solve", {Saved(dir, *FourByThreeCrossword(), "in.nmg"), "-o", out});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "Кроссворд решён!\n");
-    EXPECT_EQ(run.err, "Ошибка: Не удалось сохранить файл.\nФайл: " + out +
+    EXPECT_EQ(run.err, "celvo-cli: Ошибка: Не удалось сохранить файл.\nФайл: " + out +
                            "\nПричина: " + std::strerror(ENOENT) + "\n");
 }
 
@@ -62,10 +62,11 @@ TEST(CliSolve, SpeaksEnglishWhereTheSystemDoes) {
     EXPECT_EQ(Call("solve", {Saved(dir, *painted, "painted.nmg")}, UiLanguage::English).out,
               "Error while solving the crossword in row 2.\n");
     WriteBytes(dir.File("bad.nmg"), std::vector<std::uint8_t>(74, 0));
-    EXPECT_EQ(Call("info", {dir.File("bad.nmg")}, UiLanguage::English).err, "Wrong file format\n");
+    EXPECT_EQ(Call("info", {dir.File("bad.nmg")}, UiLanguage::English).err,
+              "celvo-cli: Wrong file format\n");
     const std::string out = dir.File("no/such/folder/out.nmg");
     EXPECT_EQ(Call("solve", {in, "-o", out}, UiLanguage::English).err,
-              "Error: The file could not be saved.\nFile: " + out +
+              "celvo-cli: Error: The file could not be saved.\nFile: " + out +
                   "\nReason: " + std::strerror(ENOENT) + "\n");
 }
 

@@ -71,27 +71,25 @@ private slots:
         QTest::addColumn<Answers>("answers");
         QTest::addColumn<std::string>("lastEvent");
         const Answers none;
-        QTest::newRow("unique by propagation")
-            << Shared(FromPicture({"11", "1."}, 2, true)) << none
-            << std::string("message Единственное решение найдено");
+        QTest::newRow("unique by propagation") << Shared(FromPicture({"11", "1."}, 2, true)) << none
+                                               << std::string("message SearchSolvedByPropagation");
         QTest::newRow("unique by search")
             << Shared(FromPicture({"...1", "1.1.", ".1.1", "11.."}, 2, true)) << none
-            << std::string("message Единственное решение найдено!");
-        QTest::newRow("two solutions") << Shared(CheckerboardBlocks(1, 1)) << none
-                                       << std::string("message Все решения найдены!");
+            << std::string("message SearchOneFound");
+        QTest::newRow("two solutions")
+            << Shared(CheckerboardBlocks(1, 1)) << none << std::string("message SearchAllFound");
         QTest::newRow("none") << Shared(StuckWithoutSolution()) << none
-                              << std::string("message Этот кроссворд не имеет решений.");
+                              << std::string("message SearchNoSolution");
         QTest::newRow("contradiction")
-            << Contradiction() << none
-            << std::string("message Ошибка при решении кроссворда в строке 1.");
+            << Contradiction() << none << std::string("message SolveContradiction row 1");
         QTest::newRow("Stop in the solution dialog")
             << Shared(CheckerboardBlocks(1, 1)) << Answers{SolutionAnswer::Stop}
             << std::string("end");
         QTest::newRow("Save, then Далее") << Shared(CheckerboardBlocks(1, 1))
                                           << Answers{SolutionAnswer::Save, SolutionAnswer::Next}
-                                          << std::string("message Все решения найдены!");
-        QTest::newRow("64 solutions") << Shared(CheckerboardBlocks(2, 3, 3)) << none
-                                      << std::string("message Все решения найдены!");
+                                          << std::string("message SearchAllFound");
+        QTest::newRow("64 solutions")
+            << Shared(CheckerboardBlocks(2, 3, 3)) << none << std::string("message SearchAllFound");
     }
     void TheWindowSeesWhatTheEngineReports() {
         QFETCH(std::shared_ptr<CCrossword>, crossword);
@@ -121,7 +119,7 @@ private slots:
         QCOMPARE(runner.Run(*ClueFault()).outcome, SearchOutcome::ClueFault);
         QCOMPARE(window.recorder.events.size(), std::size_t(2));
         QCOMPARE(window.recorder.events[0], std::string("end"));
-        QVERIFY(window.recorder.events[1].starts_with("message Ошибка: "));
+        QCOMPARE(window.recorder.events[1], std::string("message ClueTotalsDiffer"));
         ExpectCleanHandOver(window);
     }
 
@@ -164,7 +162,7 @@ private slots:
         QCOMPARE(window.stopsPressed, 1);
         QCOMPARE(CountEvents(window.recorder.events, "ask"), std::size_t(3));
         QCOMPARE(window.recorder.shown.size(), std::size_t(3));
-        QVERIFY(window.recorder.Messages().empty());
+        QVERIFY(window.recorder.notices.empty());
         QVERIFY(!HasEvent(window.recorder.events, "end"));
         QCOMPARE(window.recorder.events.back(), std::string("resume"));
         QVERIFY(IsStopped(result));
@@ -187,7 +185,7 @@ private slots:
         const SearchResult result = runner.Run(*CheckerboardBlocks(6, 6));
         ticker.stop();
         QCOMPARE(window.stopsPressed, 1);
-        QVERIFY(window.recorder.Messages().empty());
+        QVERIFY(window.recorder.notices.empty());
         QVERIFY(IsStopped(result));
         ExpectCleanHandOver(window);
     }
@@ -201,7 +199,7 @@ private slots:
         };
         const SearchResult result = runner.Run(*CheckerboardBlocks(6, 6));
         QVERIFY(IsStopped(result));
-        QVERIFY(window.recorder.Messages().empty());
+        QVERIFY(window.recorder.notices.empty());
         QVERIFY(!runner.IsRunning());
         runner.Cancel(); // nothing runs: does nothing
     }
@@ -226,7 +224,8 @@ private slots:
             const SearchResult result = r->Run(*CheckerboardBlocks(1, 1));
             QCOMPARE(result.outcome, SearchOutcome::Finished);
             QCOMPARE(result.solutions, std::uint64_t(2));
-            QCOMPARE(window.recorder.Messages(), (Events{"Все решения найдены!"}));
+            QCOMPARE(window.recorder.MessageKinds(),
+                     std::vector<NoticeKind>{NoticeKind::SearchAllFound});
         }
     }
 

@@ -3,6 +3,7 @@
 #include "crossword_builders.h"
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
+#include "notice_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,17 @@ namespace {
 struct ReadOutcome {
     bool ok = false;
     Puzzle puzzle;
-    std::string error;
-    std::vector<std::string> notes;
+    std::string error; // the fault's text, for a failure's message
+    std::vector<FormatNotice> notes;
 };
+
+// A note of a file read, which names no file.
+FormatNotice Note(FormatNoticeKind kind, std::vector<std::string> values = {}) {
+    FormatNotice note;
+    note.kind = kind;
+    note.values = std::move(values);
+    return note;
+}
 
 ReadOutcome ReadText(const char* key, const std::string& text) {
     ReadOutcome outcome;
@@ -25,7 +34,7 @@ ReadOutcome ReadText(const char* key, const std::string& text) {
     outcome.ok =
         FindFormatByKey(key)->Read(bytes, {std::string("p.") + key}, outcome.puzzle, error, notes);
     outcome.error = FormatNoticeText(error);
-    outcome.notes = FormatNoteTexts(notes);
+    outcome.notes = notes;
     return outcome;
 }
 
@@ -93,8 +102,9 @@ TEST(WebpbnXmlReader, ReadsColoursCluesGoalAndDetailsOfTheFirstPuzzle) {
     EXPECT_TRUE(read.puzzle.cellsArePicture);
     EXPECT_EQ(GridText(cw), (std::vector<std::string>{"11.", "21."}));
     EXPECT_EQ(read.puzzle.info, (PuzzleInfo{"Flag", "Someone", "© 2004"}));
-    EXPECT_EQ(read.notes, (std::vector<std::string>{"В файле 2 головоломки; открыта первая.",
-                                                    "Не взяты из файла: <source>."}));
+    EXPECT_EQ(read.notes,
+              (std::vector<FormatNotice>{Note(FormatNoticeKind::XmlSeveralPuzzles, {"2"}),
+                                         Note(FormatNoticeKind::XmlLeftOut, {"<source>"})}));
 }
 
 TEST(WebpbnXmlReader, APuzzleWithoutColoursIsBlackOnWhiteAndAGoalAloneGivesTheClues) {
@@ -126,8 +136,7 @@ TEST(WebpbnXmlReader, ASavedStateBecomesTheSolvingGrid) {
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_FALSE(read.puzzle.cellsArePicture);
     EXPECT_EQ(GridText(*read.puzzle.crossword), std::vector<std::string>{"1.."});
-    ASSERT_EQ(read.notes.size(), 1u);
-    EXPECT_NE(read.notes[0].find("несколько цветов на выбор"), std::string::npos);
+    EXPECT_EQ(read.notes, std::vector<FormatNotice>{Note(FormatNoticeKind::XmlPartialCells)});
 
     const ReadOutcome crossed =
         ReadText("xml", "<puzzle><clues type='columns'><line/></clues><clues type='rows'><line/>"
@@ -150,7 +159,8 @@ TEST(NonReader, ReadsTheClassicFormAndItsProperties) {
     EXPECT_EQ(read.puzzle.info.author, "Simon");
     EXPECT_TRUE(read.puzzle.cellsArePicture);
     EXPECT_EQ(GridText(cw)[0], "1111");
-    EXPECT_EQ(read.notes, std::vector<std::string>{"Не взяты из файла строки: catalogue."});
+    EXPECT_EQ(read.notes,
+              std::vector<FormatNotice>{Note(FormatNoticeKind::NonLeftOut, {"catalogue"})});
 }
 
 TEST(NonReader, ReadsTheColourExtension) {
@@ -167,7 +177,7 @@ TEST(NonReader, ReadsTheColourExtension) {
     const ReadOutcome chosen = ReadText("non", "width 1\nheight 1\nrows\n1c\ncolumns\n1c\n");
     ASSERT_TRUE(chosen.ok) << chosen.error;
     EXPECT_EQ(chosen.notes,
-              std::vector<std::string>{"Цвета букв c в файле не заданы: Celvo выбрал их сам."});
+              std::vector<FormatNotice>{Note(FormatNoticeKind::NonSpareColors, {"c"})});
 }
 
 TEST(OlsakReader, ReadsTheColourTableAndTaggedNumbers) {

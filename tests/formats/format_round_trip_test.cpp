@@ -2,6 +2,7 @@
 #include "formats/puzzle_content.h"
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
+#include "notice_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,6 @@
 using namespace celvo;
 
 namespace {
-
-// What a format leaves out, in the words the user reads.
-std::vector<std::string> LossTexts(const std::vector<FormatLoss>& losses) {
-    std::vector<std::string> texts;
-    for (FormatLoss loss : losses)
-        texts.push_back(FormatLossText(loss));
-    return texts;
-}
 
 struct FormatCase {
     const char* key;
@@ -42,7 +35,7 @@ const PuzzleInfo DETAILS{"Тюльпаны & \"розы\"", "Анна <Авто�
 Puzzle RoundTrip(const IPuzzleFormat& format, CCrossword& crossword, const PuzzleInfo& info,
                  CellMeaning cells) {
     const WritePlan plan = format.Plan(crossword, info, cells);
-    EXPECT_EQ(FormatNoticeText(plan.refusal), "");
+    EXPECT_EQ(plan.refusal, FormatNotice{}) << FormatNoticeText(plan.refusal);
     const std::vector<std::uint8_t> written = format.Write(crossword, info, cells);
     Puzzle read;
     FormatNotice error;
@@ -136,8 +129,8 @@ TEST(NmgFormat, KeepsTheCrosswordExactlyAndNoDetails) {
     crossword->m_rowClues[0][0].count |= CLUE_CROSSED;
     crossword->m_cells[1][2] = CELL_CROSS;
     const IPuzzleFormat& nmg = NmgFormat();
-    EXPECT_EQ(LossTexts(nmg.Plan(*crossword, DETAILS, CellMeaning::Progress).dropped),
-              std::vector<std::string>{"название, автор и авторские права"});
+    EXPECT_EQ(nmg.Plan(*crossword, DETAILS, CellMeaning::Progress).dropped,
+              std::vector<FormatLoss>{FormatLoss::Details});
     const auto bytes = nmg.Write(*crossword, DETAILS, CellMeaning::Progress);
     Puzzle read;
     FormatNotice error;

@@ -1,6 +1,7 @@
 #include "crossword_builders.h"
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
+#include "notice_fixtures.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,23 @@ using namespace celvo;
 
 namespace {
 
-// What a format leaves out, in the words the user reads.
-std::vector<std::string> LossTexts(const std::vector<FormatLoss>& losses) {
-    std::vector<std::string> texts;
-    for (FormatLoss loss : losses)
-        texts.push_back(FormatLossText(loss));
-    return texts;
+// A reader's fault in `file` at `line` (0: the file as a whole).
+FormatNotice ReadFault(FormatNoticeKind kind, const std::string& file, int line,
+                       std::vector<std::string> values = {}) {
+    FormatNotice fault;
+    fault.kind = kind;
+    fault.file = file;
+    fault.line = line;
+    fault.values = std::move(values);
+    return fault;
+}
+
+// A writer's refusal: `file` was not written.
+FormatNotice Refusal(FormatNoticeKind kind, const std::string& file,
+                     std::vector<std::string> values) {
+    FormatNotice refusal = ReadFault(kind, file, 0, std::move(values));
+    refusal.write = true;
+    return refusal;
 }
 
 void WriteText(const std::string& path, const std::string& text) {
@@ -51,7 +63,7 @@ TEST(PuzzleFiles, AFailedOpenLeavesThePuzzleAsItWas) {
     WriteText(dir.File("bad.non"), "width 2\n");
     PuzzleLoadOutcome outcome = LoadPuzzleFile(dir.File("bad.non"), nullptr, puzzle);
     EXPECT_EQ(outcome.status, LoadStatus::BadFormat);
-    EXPECT_EQ(FormatNoticeText(outcome.fault), "Файл «bad.non», строка 1: нет строки «height»");
+    EXPECT_EQ(outcome.fault, ReadFault(FormatNoticeKind::NonNoHeight, "bad.non", 1));
 
     outcome = LoadPuzzleFile(dir.File("missing.xml"), nullptr, puzzle);
     EXPECT_EQ(outcome.status, LoadStatus::FileError);
@@ -77,8 +89,7 @@ TEST(PuzzleFiles, FilesAbove16MegabytesAreRefused) {
               text + std::string(MAX_PUZZLE_FILE_BYTES + 1 - text.size(), '\n'));
     const PuzzleLoadOutcome outcome = LoadPuzzleFile(dir.File("big.non"), nullptr, puzzle);
     EXPECT_EQ(outcome.status, LoadStatus::BadFormat);
-    EXPECT_EQ(FormatNoticeText(outcome.fault),
-              "Файл «big.non»: файл больше 16 МБ, Celvo такие не открывает");
+    EXPECT_EQ(outcome.fault, ReadFault(FormatNoticeKind::FileTooLarge, "big.non", 0));
 }
 
 TEST(PuzzleFiles, AGivenFormatOverridesTheExtension) {
@@ -100,18 +111,16 @@ TEST(PuzzleFiles, SavingWritesThroughTheAtomicSaveAndNamesWhatIsLeftOut) {
     PuzzleSaveOutcome saved =
         SavePuzzleFile(dir.File("a.g"), OlsakFormat(), *cw, info, CellMeaning::Progress);
     ASSERT_TRUE(saved.ok) << FormatNoticeText(saved.refusal);
-    EXPECT_EQ(LossTexts(saved.dropped),
-              (std::vector<std::string>{"зачёркнутые числа", "название, автор и авторские права",
-                                        "закрашенные и зачёркнутые клетки решения"}));
+    EXPECT_EQ(saved.dropped,
+              (std::vector<FormatLoss>{FormatLoss::CrossedNumbers, FormatLoss::Details,
+                                       FormatLoss::SolvingCells}));
     saved = SavePuzzleFile(dir.File("a.xml"), WebpbnXmlFormat(), *cw, info, CellMeaning::Progress);
     ASSERT_TRUE(saved.ok);
-    EXPECT_EQ(LossTexts(saved.dropped), std::vector<std::string>{"зачёркнутые числа"});
+    EXPECT_EQ(saved.dropped, std::vector<FormatLoss>{FormatLoss::CrossedNumbers});
 
     saved = SavePuzzleFile(dir.File("a.nin"), NinFormat(), *cw, info, CellMeaning::Progress);
     EXPECT_FALSE(saved.ok);
-    EXPECT_EQ(FormatNoticeText(saved.refusal),
-              "Файл «a.nin» не записан: Celvo только читает формат .nin, записать в "
-              "нём нельзя");
+    EXPECT_EQ(saved.refusal, Refusal(FormatNoticeKind::ReadOnlyFormat, "a.nin", {".nin"}));
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"a.g", "a.xml"}));
 
     saved = SavePuzzleFile(dir.Path() + "/no/such/folder.xml", WebpbnXmlFormat(), *cw, info,
@@ -127,17 +136,14 @@ TEST(PuzzleFiles, FormatsRefuseWhatTheyCannotHoldAndWriteNothing) {
     PuzzleSaveOutcome saved =
         SavePuzzleFile(dir.File("a.non"), NonFormat(), *cw, {}, CellMeaning::Progress);
     EXPECT_FALSE(saved.ok);
-    EXPECT_EQ(FormatNoticeText(saved.refusal),
-              "Файл «a.non» не записан: формат .non не хранит цвет фона, а фон "
-              "кроссворда не белый");
+    EXPECT_EQ(saved.refusal, Refusal(FormatNoticeKind::NoBackground, "a.non", {".non"}));
     EXPECT_TRUE(SavePuzzleFile(dir.File("a.g"), OlsakFormat(), *cw, {}, CellMeaning::Progress).ok);
 
     cw->m_rowClues[0][0].color = 5; // not in the two-colour palette
     saved = SavePuzzleFile(dir.File("b.xml"), WebpbnXmlFormat(), *cw, {}, CellMeaning::Picture);
     EXPECT_FALSE(saved.ok);
-    EXPECT_EQ(FormatNoticeText(saved.refusal),
-              "Файл «b.xml» не записан: у числа 1 (строка 1) нет цвета палитры: "
-              "исправьте его перед сохранением в webpbn XML");
+    EXPECT_EQ(saved.refusal,
+              Refusal(FormatNoticeKind::RowClueWithoutColor, "b.xml", {"1", "1", "webpbn XML"}));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.g"});
 }
 
@@ -158,9 +164,7 @@ TEST(PuzzleFiles, ABarePictureIsWrittenWithTheCluesItShows) {
     const PuzzleSaveOutcome saved =
         SavePuzzleFile(dir.File("w.non"), NonFormat(), *wide, {}, CellMeaning::Picture);
     EXPECT_FALSE(saved.ok);
-    EXPECT_EQ(FormatNoticeText(saved.refusal),
-              "Файл «w.non» не записан: в рисунке-ответе блок из 200 клеток, а "
-              "Celvo хранит блоки не длиннее 127");
+    EXPECT_EQ(saved.refusal, Refusal(FormatNoticeKind::GoalRunTooLong, "w.non", {"200", "127"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "crossword_builders.h"
+#include "notice_fixtures.h"
 #include "recording_sink.h"
 #include "solver/check_clues.h"
 #include "solver/propagate.h"
@@ -20,8 +21,10 @@ void SetSlots(CCrossword& cw, bool row, int line, std::vector<ClueEntry> slots) 
 struct CheckCase {
     const char* name;
     std::function<std::unique_ptr<CCrossword>()> make;
-    std::string message; // empty: the clues pass
+    Notice fault; // the first fault; PASSES: none
 };
+
+const Notice PASSES{};
 
 // CTest and GoogleTest show a case by its name rather than by its bytes.
 void PrintTo(const CheckCase& c, std::ostream* os) {
@@ -37,42 +40,42 @@ const CheckCase CHECK_CASES[] = {
              SetColumnClues(*cw, c, {{1, 1}});
          return cw;
      },
-     ""},
+     PASSES},
     {"RowGapNamesTheFilledSlotBeforeTheHole",
      [] {
          auto cw = MakeBlank(6, 1, 3, 1);
          SetSlots(*cw, true, 0, {{3, 1}, {0, 0}, {2, 1}});
          return cw;
      },
-     "Ошибка: Разрыв в числах.\nПоложение: числа слева, строка 1, столбец 1."},
+     ClueFault(NoticeKind::ClueGap, ROW, 1, 1)},
     {"GapNextToTheGridIsAGapToo",
      [] {
          auto cw = MakeBlank(6, 2, 3, 1);
          SetSlots(*cw, true, 1, {{0, 0}, {4, 1}, {0, 0}});
          return cw;
      },
-     "Ошибка: Разрыв в числах.\nПоложение: числа слева, строка 2, столбец 2."},
+     ClueFault(NoticeKind::ClueGap, ROW, 2, 2)},
     {"CrossedOutNumberBeforeAHoleIsAGap",
      [] {
          auto cw = MakeBlank(6, 1, 3, 1);
          SetSlots(*cw, true, 0, {{0, 0}, {CLUE_CROSSED | 2, 1}, {0, 0}});
          return cw;
      },
-     "Ошибка: Разрыв в числах.\nПоложение: числа слева, строка 1, столбец 2."},
+     ClueFault(NoticeKind::ClueGap, ROW, 1, 2)},
     {"OfTwoHolesTheOneNearestTheGridIsReported",
      [] {
          auto cw = MakeBlank(9, 1, 5, 1);
          SetSlots(*cw, true, 0, {{1, 1}, {0, 0}, {1, 1}, {0, 0}, {1, 1}});
          return cw;
      },
-     "Ошибка: Разрыв в числах.\nПоложение: числа слева, строка 1, столбец 3."},
+     ClueFault(NoticeKind::ClueGap, ROW, 1, 3)},
     {"ColumnGap",
      [] {
          auto cw = MakeBlank(3, 3, 1, 3);
          SetSlots(*cw, false, 2, {{1, 1}, {0, 0}, {1, 1}});
          return cw;
      },
-     "Ошибка: Разрыв в числах.\nПоложение: числа сверху, столбец 3, строка 1."},
+     ClueFault(NoticeKind::ClueGap, COLUMN, 3, 1)},
     {"DepthOneHasNoGapRule",
      [] {
          auto cw = MakeBlank(1, 1, 1, 1);
@@ -80,7 +83,7 @@ const CheckCase CHECK_CASES[] = {
          SetColumnClues(*cw, 0, {{1, 1}});
          return cw;
      },
-     ""},
+     PASSES},
     // 99 in a row and in a column of a 99 x 99 crossword: the largest number two digits show.
     {"NinetyNineIsAllowed",
      [] {
@@ -89,35 +92,35 @@ const CheckCase CHECK_CASES[] = {
          SetColumnClues(*cw, 0, {{99, 1}});
          return cw;
      },
-     ""},
+     PASSES},
     {"CrossedOutNumberAboveNinetyNineIsTooLarge",
      [] {
          auto cw = MakeBlank(3, 1, 2, 1);
          SetSlots(*cw, true, 0, {{2, 1}, {CLUE_CROSSED | 100, 0}});
          return cw;
      },
-     "Ошибка: Слишком большое число.\nПоложение: числа слева, строка 1, столбец 2, число 100."},
+     ClueFault(NoticeKind::ClueNumberTooLarge, ROW, 1, 2, 100)},
     {"ColumnNumberTooLarge",
      [] {
          auto cw = MakeBlank(2, 2, 1, 2);
          SetSlots(*cw, false, 1, {{127, 1}, {1, 1}});
          return cw;
      },
-     "Ошибка: Слишком большое число.\nПоложение: числа сверху, столбец 2, строка 1, число 127."},
+     ClueFault(NoticeKind::ClueNumberTooLarge, COLUMN, 2, 1, 127)},
     {"FilledSlotOfColourZero",
      [] {
          auto cw = MakeBlank(3, 1, 2, 1);
          SetSlots(*cw, true, 0, {{1, 0}, {1, 1}});
          return cw;
      },
-     "Ошибка: Неверный цвет.\nПоложение: числа слева, строка 1, столбец 1, цвет 0"},
+     ClueFault(NoticeKind::ClueBadColor, ROW, 1, 1, 0)},
     {"RowColourNotBelowTheColourCount",
      [] {
          auto cw = MakeBlank(3, 2, 1, 1, 4);
          SetSlots(*cw, true, 1, {{1, 4}});
          return cw;
      },
-     "Ошибка: Неверный цвет.\nПоложение: числа слева, строка 2, столбец 1, цвет 4"},
+     ClueFault(NoticeKind::ClueBadColor, ROW, 2, 1, 4)},
     {"EmptyRowSlotColourIsNotChecked",
      [] {
          auto cw = MakeBlank(1, 1, 2, 1, 4);
@@ -125,7 +128,7 @@ const CheckCase CHECK_CASES[] = {
          SetColumnClues(*cw, 0, {{1, 3}});
          return cw;
      },
-     ""},
+     PASSES},
     {"EmptyColumnSlotColourIsChecked",
      [] {
          auto cw = MakeBlank(1, 1, 1, 2, 4);
@@ -133,15 +136,14 @@ const CheckCase CHECK_CASES[] = {
          SetSlots(*cw, false, 0, {{0, 20}, {1, 3}});
          return cw;
      },
-     "Ошибка: Неверный цвет.\nПоложение: числа сверху, столбец 1, строка 1, цвет 20"},
+     ClueFault(NoticeKind::ClueBadColor, COLUMN, 1, 1, 20)},
     {"SameColourRunsNeedAGapBetween",
      [] {
          auto cw = MakeBlank(2, 1, 2, 1);
          SetRowClues(*cw, 0, {{1, 1}, {1, 1}});
          return cw;
      },
-     "Ошибка: Слишком большая сумма чисел.\nПоложение:  числа слева, строка 1, минимальная длина "
-     "строки 3"},
+     ClueFault(NoticeKind::ClueSumTooLarge, ROW, 1, 0, 3)},
     {"DifferentColourRunsMayTouch",
      [] {
          auto cw = MakeBlank(2, 1, 2, 1, 3);
@@ -150,15 +152,14 @@ const CheckCase CHECK_CASES[] = {
          SetColumnClues(*cw, 1, {{1, 2}});
          return cw;
      },
-     ""},
+     PASSES},
     {"ColumnMinimalLength",
      [] {
          auto cw = MakeBlank(1, 4, 1, 3);
          SetColumnClues(*cw, 0, {{2, 1}, {1, 1}, {1, 1}});
          return cw;
      },
-     "Ошибка: Слишком большая сумма чисел.\nПоложение: числа сверху, столбец 1, минимальная длина "
-     "столбца 6"},
+     ClueFault(NoticeKind::ClueSumTooLarge, COLUMN, 1, 0, 6)},
     {"RowsAreCheckedBeforeColumns",
      [] {
          auto cw = MakeBlank(2, 2, 1, 1);
@@ -166,7 +167,7 @@ const CheckCase CHECK_CASES[] = {
          SetSlots(*cw, true, 1, {{1, 0}});
          return cw;
      },
-     "Ошибка: Неверный цвет.\nПоложение: числа слева, строка 2, столбец 1, цвет 0"},
+     ClueFault(NoticeKind::ClueBadColor, ROW, 2, 1, 0)},
     {"ColourTotalsDiffer",
      [] {
          auto cw = MakeBlank(5, 2, 1, 1);
@@ -175,7 +176,7 @@ const CheckCase CHECK_CASES[] = {
              SetColumnClues(*cw, c, {{1, 1}});
          return cw;
      },
-     "Ошибка: Различные суммы чисел для цвета №1.\n Значения: слева - 5, сверху - 4"},
+     TotalsDiffer(1, 5, 4)},
     // Index 2 as stored: a shifted or a fixed index would read 1 or 3.
     {"ColourTotalsNameTheColourIndexAsStored",
      [] {
@@ -185,7 +186,7 @@ const CheckCase CHECK_CASES[] = {
          SetColumnClues(*cw, 1, {{1, 3}});
          return cw;
      },
-     "Ошибка: Различные суммы чисел для цвета №2.\n Значения: слева - 1, сверху - 0"},
+     TotalsDiffer(2, 1, 0)},
     {"ColourTotalsOfTheLastColour",
      [] {
          auto cw = MakeBlank(3, 1, 1, 1, 16);
@@ -193,7 +194,7 @@ const CheckCase CHECK_CASES[] = {
          SetColumnClues(*cw, 0, {{1, 15}});
          return cw;
      },
-     "Ошибка: Различные суммы чисел для цвета №15.\n Значения: слева - 2, сверху - 1"},
+     TotalsDiffer(15, 2, 1)},
 };
 
 class CheckCluesCases : public testing::TestWithParam<CheckCase> {};
@@ -202,11 +203,12 @@ TEST_P(CheckCluesCases, ReportsTheFirstFaultOnly) {
     auto cw = GetParam().make();
     RecordingSink sink;
     const bool passed = CheckClues(*cw, sink);
-    const std::string& expected = GetParam().message;
-    EXPECT_EQ(passed, expected.empty());
-    ASSERT_EQ(sink.messages.size(), expected.empty() ? 0u : 1u);
-    if (!expected.empty()) {
-        EXPECT_EQ(sink.messages[0].text, expected);
+    const Notice& expected = GetParam().fault;
+    const bool passes = expected.kind == NoticeKind::None;
+    EXPECT_EQ(passed, passes);
+    ASSERT_EQ(sink.messages.size(), passes ? 0u : 1u);
+    if (!passes) {
+        EXPECT_EQ(sink.messages[0].notice, expected);
     }
 }
 

@@ -97,7 +97,8 @@ TEST(EdgeLimits, LargestGridWithDepth128LoadsSavesChecksAndSolves) {
     CSearchRecorder recorder;
     const SearchResult result = CSolutionSearch(*puzzle).FindAllSolutions(recorder);
     EXPECT_EQ(result.outcome, SearchOutcome::SolvedByPropagation);
-    EXPECT_EQ(recorder.Messages(), std::vector<std::string>{SOLVED_BY_PROPAGATION_MESSAGE});
+    EXPECT_EQ(recorder.MessageKinds(),
+              std::vector<NoticeKind>{NoticeKind::SearchSolvedByPropagation});
 }
 
 // A line of 255 cells alternating between two colours: 255 runs of one cell, the longest list a

@@ -142,8 +142,8 @@ TEST(ExactLineSolver, HandlesTheLongestLine) {
 
 TEST(ExactLineSolver, BitSetsAgreeWithTheTablesOnLongLines) {
     // Lines up to the longest (bit sets of one word take 63 cells in one colour, 127 in several,
-    // longer ones four words), with cells known at random, so that both outcomes and many
-    // narrowings occur.
+    // longer ones three words up to 191 cells and four beyond), with cells known at random, so
+    // that both outcomes and many narrowings occur.
     std::mt19937 rng(99);
     CExactLineSolver bits, tables(false);
     int contradictions = 0, narrowed = 0;

@@ -1,5 +1,4 @@
 #include "crossword_builders.h"
-#include "messages/notice_texts_author.h"
 #include "reference_search.h"
 #include "search_crosswords.h"
 #include "search_recorder.h"
@@ -172,7 +171,6 @@ TEST(FixSuggestions, WhenNoChangeMakesItUniqueTheFewestDifferencesAreListed) {
         EXPECT_EQ(found.count, 2);
         EXPECT_EQ(int(DifferingCells(found).size()), fixes.differingAfter);
     }
-    EXPECT_NE(FixSummaryText(fixes).find("Ни одно изменение одной клетки"), std::string::npos);
 }
 
 TEST(FixSuggestions, SaysSoForAUniquePictureAndForNoPicture) {

@@ -1,5 +1,5 @@
 #include "crossword_builders.h"
-#include "messages/notice_texts.h"
+#include "notice_fixtures.h"
 #include "reference_line_solver.h"
 #include "solver/line_solver.h"
 #include "solver/propagate.h"
@@ -54,7 +54,7 @@ TEST(Propagate, NamesTheFirstFailingLineAndKeepsEarlierDeductions) {
     EXPECT_EQ(first.lineIndex, 1);
     EXPECT_EQ(GridText(*cw), (std::vector<std::string>{"111", "1.1", "..."}));
     EXPECT_EQ(Propagate(*cw), first);
-    EXPECT_EQ(SolveMessage(first), "Ошибка при решении кроссворда в строке 2.");
+    EXPECT_EQ(SolveNotice(first), Contradiction(ROW, 2));
 }
 
 TEST(Propagate, NamesAFailingColumnByItsIndex) {
@@ -68,17 +68,14 @@ TEST(Propagate, NamesAFailingColumnByItsIndex) {
     EXPECT_FALSE(result.isRow);
     EXPECT_EQ(result.lineIndex, 2);
     EXPECT_EQ(RowText(*cw, 0), "111");
-    EXPECT_EQ(SolveMessage(SolveResult::Contradiction(0, false)),
-              "Ошибка при решении кроссворда в столбце 1.");
+    EXPECT_EQ(SolveNotice(SolveResult::Contradiction(0, false)), Contradiction(COLUMN, 1));
 }
 
-TEST(SolveMessage, GivesTheTextOfEachOutcome) {
-    EXPECT_EQ(SolveMessage(SolveResult::NoLine(SolveResult::SOLVED)), "Кроссворд решён!");
-    EXPECT_EQ(SolveMessage(SolveResult::NoLine(SolveResult::STUCK)),
-              "Больше кроссворд не изменяется.\nВведите дополнительные данные.");
-    EXPECT_EQ(SolveMessage(SolveResult::Contradiction(254, true)),
-              "Ошибка при решении кроссворда в строке 255.");
-    EXPECT_EQ(SolveMessage(SolveResult::NoLine(SolveResult::CLUES_FAILED)), "");
+TEST(SolveNotice, GivesTheNoticeOfEachOutcome) {
+    EXPECT_EQ(SolveNotice(SolveResult::NoLine(SolveResult::SOLVED)), Plain(NoticeKind::Solved));
+    EXPECT_EQ(SolveNotice(SolveResult::NoLine(SolveResult::STUCK)), Plain(NoticeKind::SolveStuck));
+    EXPECT_EQ(SolveNotice(SolveResult::Contradiction(254, true)), Contradiction(ROW, 255));
+    EXPECT_EQ(SolveNotice(SolveResult::NoLine(SolveResult::CLUES_FAILED)), Plain(NoticeKind::None));
 }
 
 int Uniform(std::mt19937& rng, int low, int high) {

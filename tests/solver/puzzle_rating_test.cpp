@@ -1,6 +1,5 @@
 #include "crossword_builders.h"
-#include "messages/notice_texts.h"
-#include "messages/notice_texts_author.h"
+#include "notice_fixtures.h"
 #include "reference_search.h"
 #include "search_crosswords.h"
 #include "search_recorder.h"
@@ -47,12 +46,9 @@ TEST(PuzzleRating, RatesALineSolvableCrosswordEasy) {
     EXPECT_EQ(rating.passes, 2);
     EXPECT_EQ(rating.probes, 0u);
     EXPECT_EQ(rating.nodes, 0u);
-    EXPECT_EQ(DifficultyWord(rating.difficulty), "лёгкий");
+    EXPECT_EQ(rating.difficulty, Difficulty::Easy);
     EXPECT_TRUE(rating.differing.empty());
-    EXPECT_EQ(RatingText(rating), "Решение единственное.\n"
-                                  "Логика строк решает кроссворд с пустого поля.\n"
-                                  "Сложность: проходов логики строк 2, проб 0, узлов перебора 0.\n"
-                                  "Оценка: лёгкий.");
+    EXPECT_FALSE(rating.lineContradiction);
 }
 
 // Line logic solves both from the blank grid, the first in exactly EASY_PASSES passes and the
@@ -80,10 +76,7 @@ TEST(PuzzleRating, ACrosswordThatNeedsProbingIsHard) {
     EXPECT_TRUE(rating.probeSolvable);
     EXPECT_GT(rating.probes, 0u);
     EXPECT_EQ(rating.nodes, 0u);
-    EXPECT_EQ(DifficultyWord(rating.difficulty), "трудный");
-    EXPECT_NE(RatingText(rating).find("оставляет нерешёнными клеток: 19.\n"
-                                      "Логика строк с пробами решает кроссворд."),
-              std::string::npos);
+    EXPECT_EQ(rating.difficulty, Difficulty::Hard);
 }
 
 TEST(PuzzleRating, ACrosswordThatNeedsGuessingSaysSo) {
@@ -95,9 +88,7 @@ TEST(PuzzleRating, ACrosswordThatNeedsGuessingSaysSo) {
     EXPECT_FALSE(rating.probeSolvable);
     EXPECT_GT(rating.probes, 0u);
     EXPECT_GT(rating.nodes, 0u);
-    EXPECT_EQ(DifficultyWord(rating.difficulty), "требует перебора");
-    EXPECT_NE(RatingText(rating).find("Логика строк с пробами кроссворд не решает: нужен перебор."),
-              std::string::npos);
+    EXPECT_EQ(rating.difficulty, Difficulty::NeedsSearch);
 }
 
 TEST(PuzzleRating, TwoSolutionsAreAmbiguousWithTheirDifferingCells) {
@@ -105,19 +96,16 @@ TEST(PuzzleRating, TwoSolutionsAreAmbiguousWithTheirDifferingCells) {
     // last open cell, so its first two solutions share the right block and differ in the left.
     const PuzzleRating rating = RatePuzzle(*CheckerboardBlocks(1, 2));
     EXPECT_EQ(rating.solutions, 2);
-    EXPECT_EQ(DifficultyWord(rating.difficulty), "неоднозначный");
+    EXPECT_EQ(rating.difficulty, Difficulty::Ambiguous);
     EXPECT_EQ(rating.differing, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
     EXPECT_EQ(rating.firstSolution.size(), std::size_t(2 * 5));
-    EXPECT_EQ(RatingText(rating).substr(0, RatingText(rating).find('\n')),
-              "Решений по меньшей мере два.");
 }
 
 TEST(PuzzleRating, NoSolutionIsSaidAsSuch) {
     const PuzzleRating rating = RatePuzzle(*StuckWithoutSolution());
     EXPECT_EQ(rating.solutions, 0);
     EXPECT_FALSE(rating.probeSolvable);
-    EXPECT_EQ(DifficultyWord(rating.difficulty), "нет решений");
-    EXPECT_EQ(RatingText(rating).substr(0, RatingText(rating).find('\n')), "Решений нет.");
+    EXPECT_EQ(rating.difficulty, Difficulty::NoSolution);
 }
 
 TEST(PuzzleRating, RatesTheCluesWhateverTheCellsHold) {
@@ -135,8 +123,7 @@ TEST(PuzzleRating, FaultyCluesGiveTheCheckMessage) {
     SetColumnClues(*cw, 3, {});
     const PuzzleRating rating = RatePuzzle(*cw);
     EXPECT_EQ(rating.end, PuzzleRating::End::ClueFault);
-    EXPECT_EQ(NoticeText(rating.clueFault),
-              "Ошибка: Различные суммы чисел для цвета №1.\n Значения: слева - 3, сверху - 2");
+    EXPECT_EQ(rating.clueFault, TotalsDiffer(1, 3, 2));
 }
 
 TEST(PuzzleRating, AgreesWithAFullCountOnRandomCrosswords) {

@@ -94,11 +94,15 @@ TEST(SolutionSearchOrder, CorpusCrosswordsGiveWhatThePlainRecursiveSearchGives) 
 // checks to branch, probe and backtrack.
 TEST(SolutionSearchOrder, EveryPruningOffersWhatTheUnprunedSearchOffers) {
     const SearchTuning unpruned{false, 0, false, false, false, false};
+    // Probing checks that hand their questions to the solver once they have spent a probe a cell.
+    SearchTuning soonToSolver{true, 0, true, true, true, true};
+    soonToSolver.probesPerCellBeforeSolver = 1;
     const SearchTuning tunings[] = {{},
                                     {true, 0, false, true, true, true},
                                     {true, 0, false, true, true, false},
                                     {true, 0, true, false, false, false},
-                                    {false, 0, false, true, true, false}};
+                                    {false, 0, false, true, true, false},
+                                    soonToSolver};
     std::mt19937 rng(23);
     std::uint64_t checkNodes = 0, probes = 0, satChecks = 0;
     for (int trial = 0; trial < 400; ++trial) {

@@ -46,7 +46,7 @@ TEST(SolutionSearch, ACrosswordTheFirstPropagationSolvesIsShownWithoutADialog) {
     const auto cw = FromPicture({"11", "1."}, 2, true);
     CSearchRecorder recorder;
     const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
-    EXPECT_EQ(recorder.events, (Events{"show", "end", "message Единственное решение найдено"}));
+    EXPECT_EQ(recorder.events, (Events{"show", "end", "message SearchSolvedByPropagation"}));
     EXPECT_EQ(recorder.shown, (std::vector<std::vector<std::string>>{{"11", "1x"}}));
     EXPECT_EQ(result.outcome, SearchOutcome::SolvedByPropagation);
     EXPECT_EQ(result.solutions, 1u);
@@ -57,7 +57,7 @@ TEST(SolutionSearch, TwoSolutionsAreOfferedInOrderAndTheCallersCrosswordIsLeftAl
     const auto before = cw->MakeCopy();
     CSearchRecorder recorder;
     const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
-    EXPECT_EQ(recorder.events, Concat({OFFERED, OFFERED, {"end", "message Все решения найдены!"}}));
+    EXPECT_EQ(recorder.events, Concat({OFFERED, OFFERED, {"end", "message SearchAllFound"}}));
     // The last cell decides first: colour 1 before background.
     EXPECT_EQ(recorder.shown, (std::vector<std::vector<std::string>>{{"1x", "x1"}, {"x1", "1x"}}));
     EXPECT_EQ(result.outcome, SearchOutcome::Finished);
@@ -71,7 +71,7 @@ TEST(SolutionSearch, AUniqueSolutionThatTakesBranchingIsOfferedOnce) {
     const auto cw = FromPicture(UNIQUE_BY_SEARCH, 2, true);
     CSearchRecorder recorder;
     const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
-    EXPECT_EQ(recorder.events, Concat({OFFERED, {"end", "message Единственное решение найдено!"}}));
+    EXPECT_EQ(recorder.events, Concat({OFFERED, {"end", "message SearchOneFound"}}));
     EXPECT_EQ(recorder.shown, (std::vector<std::vector<std::string>>{Solved(UNIQUE_BY_SEARCH)}));
     EXPECT_EQ(result.outcome, SearchOutcome::Finished);
     EXPECT_EQ(result.solutions, 1u);
@@ -84,7 +84,7 @@ TEST(SolutionSearch, AStuckCrosswordWithoutSolutionSaysSoAndShowsNothing) {
     std::swap_ranges(cw->m_rowClues[0], cw->m_rowClues[0] + cw->m_nLeftDepth, cw->m_rowClues[2]);
     CSearchRecorder recorder;
     const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
-    EXPECT_EQ(recorder.events, (Events{"end", "message Этот кроссворд не имеет решений."}));
+    EXPECT_EQ(recorder.events, (Events{"end", "message SearchNoSolution"}));
     EXPECT_EQ(result.outcome, SearchOutcome::Finished);
     EXPECT_EQ(result.solutions, 0u);
 }
@@ -96,8 +96,7 @@ TEST(SolutionSearch, AClueFaultIsTheOnlyMessage) {
     const SearchResult result = CSolutionSearch(*cw).FindAllSolutions(recorder);
     ASSERT_EQ(recorder.events.size(), 2u);
     EXPECT_EQ(recorder.events[0], "end");
-    EXPECT_TRUE(recorder.events[1].starts_with("message Ошибка: Различные суммы чисел для цвета"))
-        << recorder.events[1];
+    EXPECT_EQ(recorder.events[1], "message ClueTotalsDiffer");
     EXPECT_EQ(result.outcome, SearchOutcome::ClueFault);
     EXPECT_EQ(result.solutions, 0u);
 }
@@ -108,8 +107,8 @@ TEST(SolutionSearch, AContradictionOfTheFirstPropagationNamesItsLine) {
         const char* message;
     };
     const Case cases[] = {
-        {{"xx", ".."}, "message Ошибка при решении кроссворда в строке 1."},
-        {{"1.", "1."}, "message Ошибка при решении кроссворда в столбце 1."},
+        {{"xx", ".."}, "message SolveContradiction row 1"},
+        {{"1.", "1."}, "message SolveContradiction column 1"},
     };
     for (const Case& c : cases) {
         auto cw = TwoSolutions();
@@ -147,7 +146,7 @@ TEST(SolutionSearch, SaveIsFollowedByTheSameQuestionAgain) {
     EXPECT_EQ(recorder.events,
               Concat({{"hide", "show", "ask", "save", "ask", "save", "ask", "resume"},
                       OFFERED,
-                      {"end", "message Все решения найдены!"}}));
+                      {"end", "message SearchAllFound"}}));
 }
 
 TEST(SolutionSearch, StopInTheDialogEndsTheProgressWithoutAFinalMessage) {
@@ -186,7 +185,7 @@ TEST(SolutionSearch, AStopRequestReachesARunningSearch) {
     worker.join();
     EXPECT_EQ(result.outcome, SearchOutcome::StoppedByRequest);
     EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "end"), 0);
-    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_TRUE(recorder.notices.empty());
 }
 
 TEST(SolutionSearch, ALateStopRequestDoesNotStopTheNextSearch) {

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "messages/notice_texts.h"
 #include "model/crossword_types.h"
 
-#include <string>
 #include <vector>
 
 namespace celvo {
 
-// Keeps the text of every notice instead of showing it.
+// Keeps every notice instead of showing it.
 class RecordingSink : public ISolverMessageSink {
 public:
     struct Message {
-        std::string text;
+        Notice notice;
     };
-    void ShowSolverMessage(const Notice& notice) override {
-        messages.push_back({NoticeText(notice)});
-    }
+    void ShowSolverMessage(const Notice& notice) override { messages.push_back({notice}); }
     std::vector<Message> messages;
 };
 

@@ -1,12 +1,13 @@
 #include "search_recorder.h"
 
 #include "crossword_builders.h"
-#include "messages/notice_texts.h"
+#include "notice_fixtures.h"
 
 namespace celvo {
 
 void CSearchRecorder::ShowSolverMessage(const Notice& notice) {
-    events.push_back("message " + NoticeText(notice));
+    events.push_back("message " + NoticeEvent(notice));
+    notices.push_back(notice);
 }
 
 void CSearchRecorder::HideProgress() {
@@ -43,13 +44,11 @@ void CSearchRecorder::FormulaOverBudget(std::uint64_t literals, std::uint64_t bu
     budgetNotes.push_back(budget);
 }
 
-std::vector<std::string> CSearchRecorder::Messages() const {
-    std::vector<std::string> messages;
-    for (const std::string& event : events) {
-        if (event.starts_with("message "))
-            messages.push_back(event.substr(8));
-    }
-    return messages;
+std::vector<NoticeKind> CSearchRecorder::MessageKinds() const {
+    std::vector<NoticeKind> kinds;
+    for (const Notice& notice : notices)
+        kinds.push_back(notice.kind);
+    return kinds;
 }
 
 } // namespace celvo

@@ -11,11 +11,13 @@ namespace celvo {
 // A scripted search handler for tests: records every call in order as a line of text and
 // answers the solution dialog from a script (Next once the script is used up).
 //
-// Events: "message <the notice's text>", "hide", "show", "ask", "save", "resume", "end". The
-// grids shown are kept in `shown`, one text row per grid row.
+// Events: "message <the notice in short>" (NoticeEvent: "message SearchAllFound", "message
+// SolveContradiction row 1"), "hide", "show", "ask", "save", "resume", "end". The notices
+// themselves are kept in `notices`, the grids shown in `shown`, one text row per grid row.
 class CSearchRecorder : public ISearchHandler {
 public:
     std::vector<std::string> events;
+    std::vector<Notice> notices;
     std::vector<std::vector<std::string>> shown;
     std::vector<SolutionAnswer> script;
     // Each call of FormulaOverBudget: the literals, then the budget.
@@ -32,8 +34,8 @@ public:
     void EndProgress() override;
     void FormulaOverBudget(std::uint64_t literals, std::uint64_t budget) override;
 
-    // The messages only, in order.
-    std::vector<std::string> Messages() const;
+    // The kinds of the messages, in order.
+    std::vector<NoticeKind> MessageKinds() const;
 
 private:
     std::size_t m_questions = 0;

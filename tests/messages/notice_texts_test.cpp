@@ -1,0 +1,223 @@
+// The words of the core's notices, one table a language: every kind once, a clue fault once for
+// each side (their words differ), with the values in place. Tests elsewhere compare the notices
+// themselves.
+
+#include "messages/notice_texts.h"
+#include "notice_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace celvo;
+
+namespace {
+
+struct Worded {
+    Notice notice;
+    std::string text;
+};
+
+const std::string PATH = "/home/u/a.nmg";
+const std::string CACHE = "/home/u/.cache/celvo";
+
+Notice FileNotice(NoticeKind kind, int error, FileCause cause = FileCause::System,
+                  const std::string& copy = "") {
+    Notice notice;
+    notice.kind = kind;
+    notice.path = PATH;
+    notice.error = error;
+    notice.cause = cause;
+    if (cause == FileCause::CacheCopyFailed)
+        notice.folder = CACHE;
+    notice.copyPath = copy;
+    return notice;
+}
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+std::vector<Worded> RussianWords() {
+    return {
+        {ClueFault(NoticeKind::ClueGap, ROW, 1, 1, 0),
+         "Ошибка: Разрыв в числах.\nПоложение: числа слева, строка 1, столбец 1."},
+        {ClueFault(NoticeKind::ClueGap, COLUMN, 3, 1, 0),
+         "Ошибка: Разрыв в числах.\nПоложение: числа сверху, столбец 3, строка 1."},
+        {ClueFault(NoticeKind::ClueNumberTooLarge, ROW, 1, 2, 100),
+         "Ошибка: Слишком большое число.\nПоложение: числа слева, строка 1, столбец 2, число 100."},
+        {ClueFault(NoticeKind::ClueNumberTooLarge, COLUMN, 2, 1, 127),
+         "Ошибка: Слишком большое число.\nПоложение: числа сверху, столбец 2, строка 1, число "
+         "127."},
+        {ClueFault(NoticeKind::ClueBadColor, ROW, 1, 1, 0),
+         "Ошибка: Неверный цвет.\nПоложение: числа слева, строка 1, столбец 1, цвет 0"},
+        {ClueFault(NoticeKind::ClueBadColor, COLUMN, 1, 1, 20),
+         "Ошибка: Неверный цвет.\nПоложение: числа сверху, столбец 1, строка 1, цвет 20"},
+        {ClueFault(NoticeKind::ClueSumTooLarge, ROW, 1, 0, 3),
+         "Ошибка: Слишком большая сумма чисел.\nПоложение:  числа слева, строка 1, минимальная "
+         "длина строки 3"},
+        {ClueFault(NoticeKind::ClueSumTooLarge, COLUMN, 1, 0, 6),
+         "Ошибка: Слишком большая сумма чисел.\nПоложение: числа сверху, столбец 1, минимальная "
+         "длина столбца 6"},
+        {TotalsDiffer(2, 1, 0),
+         "Ошибка: Различные суммы чисел для цвета №2.\n Значения: слева - 1, сверху - 0"},
+        {Contradiction(ROW, 1), "Ошибка при решении кроссворда в строке 1."},
+        {Contradiction(COLUMN, 1), "Ошибка при решении кроссворда в столбце 1."},
+        {Plain(NoticeKind::SolveStuck),
+         "Больше кроссворд не изменяется.\nВведите дополнительные данные."},
+        {Plain(NoticeKind::Solved), "Кроссворд решён!"},
+        {Plain(NoticeKind::SearchSolvedByPropagation), "Единственное решение найдено"},
+        {Plain(NoticeKind::SearchAllFound), "Все решения найдены!"},
+        {Plain(NoticeKind::SearchOneFound), "Единственное решение найдено!"},
+        {Plain(NoticeKind::SearchNoSolution), "Этот кроссворд не имеет решений."},
+        {Plain(NoticeKind::FileNotCrossword), "Неверный формат файла"},
+        {Plain(NoticeKind::BmpWrongFormat), "Неверный формат файла!"},
+        {Plain(NoticeKind::BmpNotOnePlane),
+         "Неподходящий файл!\nВ изображении должна быть одна плоскость."},
+        {Plain(NoticeKind::BmpNot16Colors), "Неподходящий файл!\nДолжно быть 16 цветов."},
+        {Plain(NoticeKind::BmpCompressed), "Неподходящий файл!\nИзображение сжато."},
+        {Plain(NoticeKind::BmpBadSize),
+         "Неподходящий файл!\nШирина и высота изображения должны быть от 1 до 255 точек."},
+        {Plain(NoticeKind::PictureUnreadable),
+         "Неподходящий файл!\nИзображение не удалось прочитать."},
+        {Plain(NoticeKind::PictureTooLarge),
+         "Неподходящий файл!\nИзображение слишком велико (не больше 32 миллионов точек и 64 МБ)."},
+        {FileNotice(NoticeKind::FileReadFailed, ENOENT),
+         "Ошибка: Не удалось открыть файл.\nФайл: " + PATH + "\nПричина: " + Reason(ENOENT)},
+        {FileNotice(NoticeKind::FileSaveFailed, EACCES),
+         "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH + "\nПричина: " + Reason(EACCES)},
+        {FileNotice(NoticeKind::FileSaveFailed, ENXIO, FileCause::Fifo),
+         "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH +
+             "\nПричина: Это именованный канал (FIFO), из которого никто не читает"},
+        {FileNotice(NoticeKind::FileSaveFailed, ENXIO, FileCause::Socket),
+         "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH + "\nПричина: Это сокет, а не файл"},
+        {FileNotice(NoticeKind::FileSaveFailed, ENOENT, FileCause::NoCacheFolder),
+         "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH +
+             "\nПричина: Нет папки, где можно сохранить копию прежнего содержимого (папка кэша "
+             "недоступна)"},
+        {FileNotice(NoticeKind::FileSaveFailed, ENOSPC, FileCause::CacheCopyFailed),
+         "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH +
+             "\nПричина: Не удалось сохранить копию прежнего содержимого в " + CACHE + ": " +
+             Reason(ENOSPC)},
+        {FileNotice(NoticeKind::FileSaveFailed, EIO, FileCause::System, CACHE + "/1-2.journal"),
+         "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH + "\nПричина: " + Reason(EIO) +
+             "\nПрежнее содержимое вернётся при следующем открытии файла; оно сохранено в " +
+             CACHE + "/1-2.journal"},
+        {FileNotice(NoticeKind::FileSaveFailed, EWOULDBLOCK, FileCause::SavedElsewhere),
+         "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH +
+             "\nПричина: Этот файл сейчас сохраняет другая программа"},
+        {FileNotice(NoticeKind::SaveRolledBack, 0),
+         "Сохранение файла было прервано, восстановлено прежнее содержимое: " + PATH},
+    };
+}
+
+std::vector<Worded> EnglishWords() {
+    return {
+        {ClueFault(NoticeKind::ClueGap, ROW, 1, 1, 0),
+         "Error: A gap in the numbers.\nPosition: numbers left of the rows, row 1, column 1."},
+        {ClueFault(NoticeKind::ClueGap, COLUMN, 3, 1, 0),
+         "Error: A gap in the numbers.\nPosition: numbers above the columns, column 3, row 1."},
+        {ClueFault(NoticeKind::ClueNumberTooLarge, ROW, 1, 2, 100),
+         "Error: A number too large.\nPosition: numbers left of the rows, row 1, column 2, number "
+         "100."},
+        {ClueFault(NoticeKind::ClueNumberTooLarge, COLUMN, 2, 1, 127),
+         "Error: A number too large.\nPosition: numbers above the columns, column 2, row 1, number "
+         "127."},
+        {ClueFault(NoticeKind::ClueBadColor, ROW, 1, 1, 0),
+         "Error: A wrong colour.\nPosition: numbers left of the rows, row 1, column 1, colour 0."},
+        {ClueFault(NoticeKind::ClueBadColor, COLUMN, 1, 1, 20),
+         "Error: A wrong colour.\nPosition: numbers above the columns, column 1, row 1, colour "
+         "20."},
+        {ClueFault(NoticeKind::ClueSumTooLarge, ROW, 1, 0, 3),
+         "Error: The numbers add up to too much.\nPosition: numbers left of the rows, row 1, least "
+         "length of the row 3."},
+        {ClueFault(NoticeKind::ClueSumTooLarge, COLUMN, 1, 0, 6),
+         "Error: The numbers add up to too much.\nPosition: numbers above the columns, column 1, "
+         "least length of the column 6."},
+        {TotalsDiffer(2, 1, 0),
+         "Error: The numbers of colour 2 add up differently.\nTotals: left 1, above 0."},
+        {Contradiction(ROW, 1), "Error while solving the crossword in row 1."},
+        {Contradiction(COLUMN, 1), "Error while solving the crossword in column 1."},
+        {Plain(NoticeKind::SolveStuck), "The crossword changes no further.\nEnter more data."},
+        {Plain(NoticeKind::Solved), "The crossword is solved!"},
+        {Plain(NoticeKind::SearchSolvedByPropagation), "The only solution found"},
+        {Plain(NoticeKind::SearchAllFound), "All solutions found!"},
+        {Plain(NoticeKind::SearchOneFound), "The only solution found!"},
+        {Plain(NoticeKind::SearchNoSolution), "This crossword has no solution."},
+        {Plain(NoticeKind::FileNotCrossword), "Wrong file format"},
+        {Plain(NoticeKind::BmpWrongFormat), "Wrong file format!"},
+        {Plain(NoticeKind::BmpNotOnePlane), "Unsuitable file!\nThe picture must have one plane."},
+        {Plain(NoticeKind::BmpNot16Colors), "Unsuitable file!\nThere must be 16 colours."},
+        {Plain(NoticeKind::BmpCompressed), "Unsuitable file!\nThe picture is compressed."},
+        {Plain(NoticeKind::BmpBadSize),
+         "Unsuitable file!\nThe picture's width and height must be 1 to 255 pixels."},
+        {Plain(NoticeKind::PictureUnreadable), "Unsuitable file!\nThe picture could not be read."},
+        {Plain(NoticeKind::PictureTooLarge),
+         "Unsuitable file!\nThe picture is too large (at most 32 million pixels and 64 MB)."},
+        {FileNotice(NoticeKind::FileReadFailed, ENOENT),
+         "Error: The file could not be opened.\nFile: " + PATH + "\nReason: " + Reason(ENOENT)},
+        {FileNotice(NoticeKind::FileSaveFailed, EACCES),
+         "Error: The file could not be saved.\nFile: " + PATH + "\nReason: " + Reason(EACCES)},
+        {FileNotice(NoticeKind::FileSaveFailed, ENXIO, FileCause::Fifo),
+         "Error: The file could not be saved.\nFile: " + PATH +
+             "\nReason: It is a named pipe (FIFO) that nobody reads"},
+        {FileNotice(NoticeKind::FileSaveFailed, ENXIO, FileCause::Socket),
+         "Error: The file could not be saved.\nFile: " + PATH +
+             "\nReason: It is a socket, not a file"},
+        {FileNotice(NoticeKind::FileSaveFailed, ENOENT, FileCause::NoCacheFolder),
+         "Error: The file could not be saved.\nFile: " + PATH +
+             "\nReason: There is no folder to keep a copy of the old content in (no cache "
+             "folder)"},
+        {FileNotice(NoticeKind::FileSaveFailed, ENOSPC, FileCause::CacheCopyFailed),
+         "Error: The file could not be saved.\nFile: " + PATH +
+             "\nReason: A copy of the old content could not be kept in " + CACHE + ": " +
+             Reason(ENOSPC)},
+        {FileNotice(NoticeKind::FileSaveFailed, EIO, FileCause::System, CACHE + "/1-2.journal"),
+         "Error: The file could not be saved.\nFile: " + PATH + "\nReason: " + Reason(EIO) +
+             "\nThe old content comes back when the file is next opened; it is kept in " + CACHE +
+             "/1-2.journal"},
+        {FileNotice(NoticeKind::FileSaveFailed, EWOULDBLOCK, FileCause::SavedElsewhere),
+         "Error: The file could not be saved.\nFile: " + PATH +
+             "\nReason: Another program is saving this file right now"},
+        {FileNotice(NoticeKind::SaveRolledBack, 0),
+         "A save of the file was cut short; its old content is back: " + PATH},
+    };
+}
+
+TEST(NoticeWords, RussianTable) {
+    for (const Worded& w : RussianWords())
+        EXPECT_EQ(NoticeText(w.notice), w.text) << testing::PrintToString(w.notice);
+}
+
+TEST(NoticeWords, EnglishTable) {
+    for (const Worded& w : EnglishWords())
+        EXPECT_EQ(NoticeText(w.notice, UiLanguage::English), w.text)
+            << testing::PrintToString(w.notice);
+}
+
+// The Solve command's message is its result's notice, and nothing for clues that failed (their
+// fault was said already).
+TEST(NoticeWords, TheSolveMessageIsTheTextOfItsResultsNotice) {
+    EXPECT_EQ(SolveMessage(SolveResult::Contradiction(254, true)),
+              "Ошибка при решении кроссворда в строке 255.");
+    EXPECT_EQ(SolveMessage(SolveResult::NoLine(SolveResult::STUCK), UiLanguage::English),
+              "The crossword changes no further.\nEnter more data.");
+    EXPECT_EQ(SolveMessage(SolveResult::NoLine(SolveResult::CLUES_FAILED)), "");
+}
+
+// A kind added without its words in both tables fails here.
+TEST(NoticeWords, EveryKindIsWordedInBothTables) {
+    for (const auto& table : {RussianWords(), EnglishWords()}) {
+        std::set<NoticeKind> worded;
+        for (const Worded& w : table)
+            worded.insert(w.notice.kind);
+        for (int kind = int(NoticeKind::None) + 1; kind <= int(NoticeKind::PictureTooLarge); ++kind)
+            EXPECT_TRUE(worded.count(NoticeKind(kind))) << NoticeKindName(NoticeKind(kind));
+    }
+}
+
+} // namespace
