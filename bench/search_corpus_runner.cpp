@@ -8,8 +8,9 @@
 // usage: search_corpus_runner [--limit SECONDS] [--jobs N] [--sets a,b,...] [--engines a,b,...]
 //                             [--modes max2,full] [--only name,...] [--files a.nmg,...] [--rows]
 //                             [--write DIR]
-// Sets: corpus r30x2 r30x4 r50x2 r80x4 r150x6 r255x4 (size, colours with the background; the
-// last, one crossword, only when named, for the memory a search takes at the largest size);
+// Sets: corpus r30x2 r30x4 r50x2 r80x4 r80x4d55 r150x6 r255x4 (size, colours with the background,
+// d55 with 55 % of the cells painted instead of half; the last, one crossword, only when named,
+// for the memory a search takes at the largest size);
 // engines: plain (no pruning, no line cache, no bit sets: the engine before the checks), cache
 // (plain with the line cache), bits (cache and bit-set lines), check (checks without probing),
 // nocache (probing checks without the line cache), tables (probing checks without bit-set lines),

@@ -42,9 +42,10 @@ struct StrokeWindow {
     QWidget* Viewport() const { return app->MainFrame().View()->viewport(); }
     // The client point of grid cell (column, row), which must be visible.
     QPoint Cell(int column, int row) const {
-        int x = 0, y = 0;
-        app->Document().Crossword()->GetItemPos(column, row, AREA_GRID, x, y);
-        return app->MainFrame().View()->DocumentToClient(QPoint(x + 5, y + 5));
+        const auto pos = CrosswordLayout(*app->Document().Crossword())
+                             .GetItemPos(Item::Cell(column, row))
+                             .value_or(PixelPoint{});
+        return app->MainFrame().View()->DocumentToClient(QPoint(pos.x + 5, pos.y + 5));
     }
     void Send(QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {
         QMouseEvent event(type, point, Viewport()->mapToGlobal(point), Qt::LeftButton, buttons,

@@ -20,7 +20,12 @@ struct CliStreams {
     UiLanguage language = UiLanguage::Russian;
     // The command running, for the messages that name it (set by RunCli).
     std::string_view command = {};
+    // What a FILE or IN of "-" reads: standard input (celvo-cli's main); null reads nothing.
+    std::istream* in = nullptr;
 };
+
+// The name that stands for standard input or output.
+constexpr std::string_view STANDARD_STREAM = "-";
 
 // A command's run function gets its arguments as its syntax read them and returns the exit code:
 // 0 done, 1 a refused file, a failed check or a failed write, USAGE_ERROR for a value it cannot

@@ -1,9 +1,11 @@
 #include "cli/cli_common.h"
 
+#include "formats/format_text.h"
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
 #include "messages/notice_texts.h"
 #include "messages/notice_texts_cli.h"
+#include "model/atomic_file.h"
 #include "model/journal_rollback.h"
 #include "model/text_grid.h"
 #include "sheet/sheet_solution.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <istream>
 #include <ostream>
 
 namespace celvo {
@@ -29,18 +32,91 @@ bool AnyCellPainted(const CCrossword& crossword) {
                        [](std::uint8_t cell) { return cell != CELL_EMPTY && cell != CELL_CROSS; });
 }
 
+// LoadPuzzleFile over standard input: in `format`, else as .nmg.
+PuzzleLoadOutcome LoadPuzzleInput(const IPuzzleFormat* format, Puzzle& puzzle, CliStreams io) {
+    PuzzleLoadOutcome outcome;
+    outcome.format = format ? format : &NmgFormat();
+    std::vector<std::uint8_t> bytes;
+    if (!ReadInputOrReport(MAX_PUZZLE_FILE_BYTES, bytes, io)) {
+        outcome.status = LoadStatus::FileError;
+        return outcome;
+    }
+    const ReadContext context{std::string(STANDARD_STREAM)};
+    outcome.status = LoadStatus::BadFormat;
+    if (bytes.size() > MAX_PUZZLE_FILE_BYTES) {
+        outcome.fault = FileFault(context, Fault(FormatNoticeKind::FileTooLarge));
+        return outcome;
+    }
+    Puzzle read;
+    if (!outcome.format->Read(bytes, context, read, outcome.fault, outcome.notes))
+        return outcome;
+    puzzle = std::move(read);
+    outcome.status = LoadStatus::Ok;
+    return outcome;
+}
+
 } // namespace
 
 void RollBackInterruptedSaveOf(const std::string& path, CliStreams io) {
     Notice told;
     if (RollBackInterruptedSave(path, &told) == JournalOutcome::RolledBack)
-        io.err << NoticeText(told, io.language) << '\n';
+        Complain(io, told);
+}
+
+bool ReadInputOrReport(std::size_t maxBytes, std::vector<std::uint8_t>& bytes, CliStreams io) {
+    bytes.clear();
+    if (io.in != nullptr) {
+        char buffer[65536];
+        while (bytes.size() <= maxBytes && io.in->read(buffer, sizeof buffer).gcount() > 0)
+            bytes.insert(bytes.end(), buffer, buffer + io.in->gcount());
+        if (!io.in->bad())
+            return true;
+    }
+    Complain(io, StandardInputUnreadableText(io.language));
+    return false;
+}
+
+bool ReadHeadOrReport(const std::string& path, std::size_t maxBytes, FileHead& head,
+                      CliStreams io) {
+    if (path == STANDARD_STREAM) {
+        if (!ReadInputOrReport(maxBytes, head.bytes, io))
+            return false;
+        head.length = head.bytes.size();
+        return true;
+    }
+    RollBackInterruptedSaveOf(path, io);
+    Notice error;
+    if (ReadFileHead(path, maxBytes, head, error))
+        return true;
+    Complain(io, error);
+    return false;
+}
+
+bool WriteOutputOrReport(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                         CliStreams io) {
+    if (path != STANDARD_STREAM) {
+        Notice error;
+        if (WriteFileAtomically(path, bytes, &error))
+            return true;
+        Complain(io, error);
+        return false;
+    }
+    io.out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (io.out.flush())
+        return true;
+    Complain(io, StandardOutputUnwritableText(io.language));
+    return false;
 }
 
 bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Puzzle& puzzle,
                         CliStreams io) {
-    RollBackInterruptedSaveOf(path, io);
-    const PuzzleLoadOutcome outcome = LoadPuzzleFile(path, format, puzzle);
+    if (path != STANDARD_STREAM)
+        RollBackInterruptedSaveOf(path, io);
+    const PuzzleLoadOutcome outcome = path == STANDARD_STREAM
+                                          ? LoadPuzzleInput(format, puzzle, io)
+                                          : LoadPuzzleFile(path, format, puzzle);
+    if (outcome.status == LoadStatus::FileError && path == STANDARD_STREAM)
+        return false; // said already
     if (outcome.status != LoadStatus::Ok) {
         Complain(io, outcome.fault.kind != FormatNoticeKind::None
                          ? FormatNoticeText(outcome.fault, io.language)
@@ -94,6 +170,8 @@ std::unique_ptr<CCrossword> LoadPictureOrReport(const std::string& path, CliStre
 }
 
 bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io) {
+    if (path == STANDARD_STREAM)
+        return WriteOutputOrReport(path, SerializeCrossword(crossword), io);
     Notice error;
     if (WriteCrosswordFile(crossword, path, &error))
         return true;

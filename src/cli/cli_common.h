@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bmp/bmp_file.h"
 #include "cli/cli_commands.h"
 #include "formats/puzzle_format.h"
 #include "model/crossword.h"
@@ -44,8 +45,22 @@ std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStre
 // for the commands that take the picture. Null after the message when it cannot be read.
 std::unique_ptr<CCrossword> LoadPictureOrReport(const std::string& path, CliStreams io);
 
-// Saves a crossword file; on failure prints the message the window would show on `err`.
+// Saves a crossword file (or with "-" writes it on `out`); on failure prints the message the
+// window would show on `err`.
 bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io);
+
+// Reads the whole of standard input (`io.in`), at most `maxBytes` and one more to tell a longer
+// one. False after the message when it cannot be read.
+bool ReadInputOrReport(std::size_t maxBytes, std::vector<std::uint8_t>& bytes, CliStreams io);
+
+// The start of the file at `path` (or of standard input for "-") and its length, as
+// ReadFileHead reads it. False after the message when it cannot be read.
+bool ReadHeadOrReport(const std::string& path, std::size_t maxBytes, FileHead& head, CliStreams io);
+
+// Writes `bytes` as the file at `path` through the one atomic save, or with "-" on `out`. False
+// after the message on failure.
+bool WriteOutputOrReport(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                         CliStreams io);
 
 // "celvo-cli: " and `text` as a line on `err`, the one form of every message there. A text of
 // several lines keeps its line breaks.

@@ -19,7 +19,8 @@ const IPuzzleFormat* ChosenFormat(const CCliParsed& args, std::string_view optio
         unknownKey = format == nullptr;
         return format;
     }
-    return FindFormatForPath(path);
+    // Standard input and output are .nmg unless the option names another format.
+    return path == STANDARD_STREAM ? &NmgFormat() : FindFormatForPath(path);
 }
 
 // The keys of the formats read, or with `written` of those written.
@@ -45,6 +46,26 @@ CellMeaning MeaningOf(const Puzzle& puzzle) {
     return CheckClues(*probe, sink) ? CellMeaning::Progress : CellMeaning::Picture;
 }
 
+// SavePuzzleFile onto standard output: the same refusal, or the same file image written there.
+PuzzleSaveOutcome WriteToOutput(const IPuzzleFormat& format, Puzzle& puzzle, CliStreams io) {
+    PuzzleSaveOutcome outcome;
+    const CellMeaning cells = MeaningOf(puzzle);
+    WritePlan plan = format.Plan(*puzzle.crossword, puzzle.info, cells);
+    if (!format.CanWrite() || plan.Refused()) {
+        outcome.refusal = std::move(plan.refusal);
+        outcome.refusal.file = std::string(STANDARD_STREAM);
+        outcome.refusal.write = true;
+        return outcome;
+    }
+    if (!WriteOutputOrReport(std::string(STANDARD_STREAM),
+                             format.Write(*puzzle.crossword, puzzle.info, cells), io)) {
+        return outcome; // said already
+    }
+    outcome.ok = true;
+    outcome.dropped = std::move(plan.dropped);
+    return outcome;
+}
+
 } // namespace
 
 int RunConvert(const CCliParsed& args, CliStreams io) {
@@ -66,11 +87,14 @@ int RunConvert(const CCliParsed& args, CliStreams io) {
     if (!LoadPuzzleOrReport(in, from, puzzle, io))
         return 1;
     const PuzzleSaveOutcome saved =
-        SavePuzzleFile(out, *to, *puzzle.crossword, puzzle.info, MeaningOf(puzzle));
+        out == STANDARD_STREAM
+            ? WriteToOutput(*to, puzzle, io)
+            : SavePuzzleFile(out, *to, *puzzle.crossword, puzzle.info, MeaningOf(puzzle));
     if (!saved.ok) {
-        Complain(io, saved.refusal.kind != FormatNoticeKind::None
-                         ? FormatNoticeText(saved.refusal, io.language)
-                         : NoticeText(saved.notice, io.language));
+        if (saved.refusal.kind != FormatNoticeKind::None)
+            Complain(io, FormatNoticeText(saved.refusal, io.language));
+        else if (saved.notice.kind != NoticeKind::None)
+            Complain(io, saved.notice);
         return 1;
     }
     if (!saved.dropped.empty())

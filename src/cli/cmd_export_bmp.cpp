@@ -12,12 +12,7 @@ int ExportBmp(const std::string& in, const std::string& out, CliStreams io) {
     const auto crossword = LoadPictureOrReport(in, io);
     if (!crossword)
         return 1;
-    Notice error;
-    if (!WriteBmpFile(*crossword, out, &error)) {
-        Complain(io, error);
-        return 1;
-    }
-    return 0;
+    return WriteOutputOrReport(out, EncodeBmp(*crossword), io) ? 0 : 1;
 }
 
 } // namespace

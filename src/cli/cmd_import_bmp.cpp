@@ -1,4 +1,5 @@
 #include "bmp/bmp_file.h"
+#include "bmp/bmp_format.h"
 #include "cli/cli_common.h"
 #include "messages/notice_texts.h"
 #include "model/crossword_file.h"
@@ -12,19 +13,16 @@ namespace {
 // The command line has no saved default palette, so an all-background picture takes the built-in
 // one.
 int ImportBmp(const std::string& in, const std::string& out, CliStreams io) {
-    RollBackInterruptedSaveOf(in, io);
-    const BmpLoad load = LoadBmpFile(in);
-    if (!load.picture) {
-        Complain(io, load.notice);
+    FileHead head;
+    if (!ReadHeadOrReport(in, BMP_LARGEST_FILE, head, io))
+        return 1;
+    const BmpDecoded decoded = DecodeBmp(head.bytes, head.length);
+    if (!decoded.picture) {
+        Complain(io, decoded.refusal);
         return 1;
     }
-    const auto crossword = BuildImportedCrossword(*load.picture, BuiltInDefaultPalette());
-    Notice error;
-    if (!WriteCrosswordFile(*crossword, out, &error)) {
-        Complain(io, error);
-        return 1;
-    }
-    return 0;
+    const auto crossword = BuildImportedCrossword(*decoded.picture, BuiltInDefaultPalette());
+    return SaveOrReport(*crossword, out, io) ? 0 : 1;
 }
 
 } // namespace

@@ -50,12 +50,8 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     }
 
     FileHead head;
-    Notice error;
-    RollBackInterruptedSaveOf(args.Operand(0), io);
-    if (!ReadFileHead(args.Operand(0), PICTURE_MAX_FILE_BYTES, head, error)) {
-        Complain(io, error);
+    if (!ReadHeadOrReport(args.Operand(0), PICTURE_MAX_FILE_BYTES, head, io))
         return 1;
-    }
     if (head.length > PICTURE_MAX_FILE_BYTES) {
         Complain(io, Notice{NoticeKind::PictureTooLarge});
         return 1;

@@ -88,12 +88,7 @@ int RunRender(const CCliParsed& args, CliStreams io) {
         Complain(io, "render: not enough memory for the picture");
         return 1;
     }
-    Notice error;
-    if (!WriteFileAtomically(args.Operand(1), png, &error)) {
-        Complain(io, error);
-        return 1;
-    }
-    return 0;
+    return WriteOutputOrReport(args.Operand(1), png, io) ? 0 : 1;
 }
 
 } // namespace celvo

@@ -34,13 +34,10 @@ int RunRenderSheet(const CCliParsed& args, CliStreams io) {
     const std::vector<SheetPage> pages = SheetPages(*crossword, paper.width, paper.height, info,
                                                     {solution ? &*solution : nullptr, heading});
     const std::string svg = SheetToSvg(pages, info.title);
-    Notice error;
-    if (!WriteFileAtomically(args.Operand(1), std::vector<std::uint8_t>(svg.begin(), svg.end()),
-                             &error)) {
-        Complain(io, error);
-        return 1;
-    }
-    return 0;
+    return WriteOutputOrReport(args.Operand(1), std::vector<std::uint8_t>(svg.begin(), svg.end()),
+                               io)
+               ? 0
+               : 1;
 }
 
 } // namespace celvo

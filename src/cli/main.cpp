@@ -5,5 +5,7 @@
 using namespace celvo;
 
 int main(int argc, char** argv) {
-    return RunCli(CliArgs(argv + 1, argv + argc), {std::cout, std::cerr, SystemLanguage()});
+    CliStreams io{std::cout, std::cerr, SystemLanguage()};
+    io.in = &std::cin;
+    return RunCli(CliArgs(argv + 1, argv + argc), io);
 }

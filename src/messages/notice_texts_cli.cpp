@@ -12,4 +12,14 @@ std::string StartsFromFinishedCellsText(std::string_view command, const std::str
            " начинает с них; одни числа проверяют --blank или rate";
 }
 
+std::string StandardInputUnreadableText(UiLanguage language) {
+    return language == UiLanguage::English ? "standard input could not be read"
+                                           : "не удалось прочитать стандартный ввод";
+}
+
+std::string StandardOutputUnwritableText(UiLanguage language) {
+    return language == UiLanguage::English ? "standard output could not be written"
+                                           : "не удалось записать в стандартный вывод";
+}
+
 } // namespace celvo

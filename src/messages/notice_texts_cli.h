@@ -15,4 +15,8 @@ namespace celvo {
 std::string StartsFromFinishedCellsText(std::string_view command, const std::string& path,
                                         UiLanguage language);
 
+// A "-" operand when standard input cannot be read, or standard output not written.
+std::string StandardInputUnreadableText(UiLanguage language);
+std::string StandardOutputUnwritableText(UiLanguage language);
+
 } // namespace celvo

@@ -4,16 +4,19 @@
 
 namespace celvo {
 
-bool LocateCaret(const CCrossword& crossword, int& area, std::uint8_t& x, std::uint8_t& y,
+bool LocateCaret(const CCrossword& crossword, Area& area, std::uint8_t& x, std::uint8_t& y,
                  int& boxX, int& boxY) {
     if (area == AREA_TOP && y > crossword.m_nTopDepth - 1)
         y = std::uint8_t(crossword.m_nTopDepth - 1);
     if (area == AREA_LEFT && x > crossword.m_nLeftDepth - 1)
         x = std::uint8_t(crossword.m_nLeftDepth - 1);
-    if (!crossword.GetItemPos(x, y, area, boxX, boxY)) {
+    const auto box = CrosswordLayout(crossword).GetItemPos(ItemAt(area, x, y));
+    if (!box) {
         area = AREA_NONE;
         return false;
     }
+    boxX = box->x;
+    boxY = box->y;
     return true;
 }
 

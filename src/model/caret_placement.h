@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/crossword.h"
+#include "model/crossword_layout.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ constexpr int CARET_SIZE = 11; // the caret covers one whole box
 // Pulls a caret slot past its block's depth back to the last slot (with a depth of 0 the slot
 // becomes 255 and so finds no box) and finds the caret item's box. False, with `area` set to
 // AREA_NONE, when the item does not exist; the caret then stays hidden.
-bool LocateCaret(const CCrossword& crossword, int& area, std::uint8_t& x, std::uint8_t& y,
+bool LocateCaret(const CCrossword& crossword, Area& area, std::uint8_t& x, std::uint8_t& y,
                  int& boxX, int& boxY);
 
 // The scroll position along one axis that brings a box at document offset `boxPos` into a client

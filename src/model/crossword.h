@@ -10,8 +10,6 @@
 
 namespace celvo {
 
-class IPixelSink;
-
 // One colour nonogram: dimensions, palette, the clue list of every column and row, and the grid.
 // Every count is a byte, so each dimension and depth is at most 255.
 //
@@ -49,23 +47,6 @@ public:
         return index < MAX_COLORS ? m_colors[index] : m_colors[0];
     }
 
-    // --- layout, hit test and drawing (crossword_layout.cpp, crossword_painter.cpp) ---
-
-    // Top-left document pixel of item (a, b) of `area` (AREA_TOP, AREA_LEFT or AREA_GRID). False,
-    // writing nothing, for a negative index, another area code or an index past its count.
-    bool GetItemPos(int a, int b, int area, int& x, int& y) const;
-    // The item whose box holds document pixel (x, y); a shared outline belongs to the box left of
-    // it or above it. False for no item (also the corner).
-    bool HitTest(int x, int y, int& area, int& a, int& b) const;
-    // The grid cell under (x, y) or, outside the grid, the nearest cell of its edge. Always true.
-    bool HitTestGrid(int x, int y, int& a, int& b) const;
-    // Clue slot (a, b): column a, slot b when isTop; slot a, row b otherwise. Box, number, stroke.
-    void DrawClue(int a, int b, bool isTop, IPixelSink& sink, bool thinStrike) const;
-    // One 3 x 7 glyph of the built-in digit font with its top-left pixel at (x, y).
-    static void DrawDigit(int x, int y, int digit, COLORREF ink, IPixelSink& sink);
-    // White or black digits on `fill`; the answer is also kept in m_bLightInk.
-    COLORREF ChooseInk(COLORREF fill) const;
-
     // --- data, in the order of the file header ---
     std::array<char, 5> m_signature{'C', 'E', 'L', 'V', 'O'};
     std::uint8_t m_nColors = 0;
@@ -81,7 +62,6 @@ public:
     CellGrid<std::uint8_t> m_cells; // [row][column]
 
     std::uint8_t m_bInvalid = 1;
-    mutable std::uint8_t m_bLightInk = 0; // scratch flag of the clue painter
 
 private:
     void AllocateTables();

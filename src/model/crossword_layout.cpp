@@ -44,69 +44,83 @@ PixelSize ScrollSize(const CCrossword* crossword) {
             24 + 10 * crossword->m_nTopDepth + GridExtent(crossword->m_nRows)};
 }
 
-bool CCrossword::GetItemPos(int a, int b, int area, int& x, int& y) const {
-    if (a < 0 || b < 0)
-        return false;
-    switch (area) {
+Item ItemAt(Area area, int x, int y) {
+    return area == AREA_TOP ? Item{area, x, y} : Item{area, y, x};
+}
+
+int ItemX(const Item& item) {
+    return item.area == AREA_TOP ? item.line : item.slot;
+}
+
+int ItemY(const Item& item) {
+    return item.area == AREA_TOP ? item.slot : item.line;
+}
+
+const ClueEntry& ClueAt(const CCrossword& crossword, const Item& clue) {
+    return clue.area == AREA_TOP ? crossword.m_colClues[clue.line][clue.slot]
+                                 : crossword.m_rowClues[clue.line][clue.slot];
+}
+
+std::optional<PixelPoint> CrosswordLayout::GetItemPos(const Item& item) const {
+    const CCrossword& cw = m_crossword;
+    if (item.line < 0 || item.slot < 0)
+        return std::nullopt;
+    switch (item.area) {
     case AREA_TOP:
-        if (a >= m_nCols || b >= m_nTopDepth)
-            return false;
-        x = 12 + 10 * m_nLeftDepth + GridOffset(a);
-        y = 11 + 10 * b;
-        return true;
+        if (item.line >= cw.m_nCols || item.slot >= cw.m_nTopDepth)
+            return std::nullopt;
+        return PixelPoint{12 + 10 * cw.m_nLeftDepth + GridOffset(item.line), 11 + 10 * item.slot};
     case AREA_LEFT:
-        if (a >= m_nLeftDepth || b >= m_nRows)
-            return false;
-        x = 11 + 10 * a;
-        y = 12 + 10 * m_nTopDepth + GridOffset(b);
-        return true;
+        if (item.line >= cw.m_nRows || item.slot >= cw.m_nLeftDepth)
+            return std::nullopt;
+        return PixelPoint{11 + 10 * item.slot, 12 + 10 * cw.m_nTopDepth + GridOffset(item.line)};
     case AREA_GRID:
-        if (a >= m_nCols || b >= m_nRows)
-            return false;
-        x = 12 + 10 * m_nLeftDepth + GridOffset(a);
-        y = 12 + 10 * m_nTopDepth + GridOffset(b);
-        return true;
+        if (item.slot >= cw.m_nCols || item.line >= cw.m_nRows)
+            return std::nullopt;
+        return PixelPoint{12 + 10 * cw.m_nLeftDepth + GridOffset(item.slot),
+                          12 + 10 * cw.m_nTopDepth + GridOffset(item.line)};
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
-bool CCrossword::HitTest(int x, int y, int& area, int& a, int& b) const {
-    const int l10 = 10 * m_nLeftDepth, t10 = 10 * m_nTopDepth;
+std::optional<PixelRect> CrosswordLayout::ItemBox(const Item& item) const {
+    const auto pos = GetItemPos(item);
+    if (!pos)
+        return std::nullopt;
+    return PixelRect{pos->x, pos->y, pos->x + ITEM_BOX_SIZE, pos->y + ITEM_BOX_SIZE};
+}
+
+std::optional<Item> CrosswordLayout::HitTest(int x, int y) const {
+    const CCrossword& cw = m_crossword;
+    const int l10 = 10 * cw.m_nLeftDepth, t10 = 10 * cw.m_nTopDepth;
     const int dx = x - 12, dy = y - 12;
-    if (dx < -1 || dy < -1 || dx >= 1 + l10 + GridExtent(m_nCols) ||
-        dy >= 1 + t10 + GridExtent(m_nRows))
-        return false;
+    if (dx < -1 || dy < -1 || dx >= 1 + l10 + GridExtent(cw.m_nCols) ||
+        dy >= 1 + t10 + GridExtent(cw.m_nRows))
+        return std::nullopt;
     const bool rightOfLeftBlock = dx >= l10, belowTopBlock = dy >= t10;
     if (rightOfLeftBlock && !belowTopBlock) {
         // Without column clues the pixel row above the grid lies in no box.
-        if (m_nTopDepth == 0)
-            return false;
-        area = AREA_TOP;
-        a = GridIndexAt(dx - l10);
-        b = dy / 10;
-    } else if (!rightOfLeftBlock && belowTopBlock) {
-        if (m_nLeftDepth == 0)
-            return false;
-        area = AREA_LEFT;
-        a = dx / 10;
-        b = GridIndexAt(dy - t10);
-    } else if (rightOfLeftBlock && belowTopBlock) {
-        area = AREA_GRID;
-        a = GridIndexAt(dx - l10);
-        b = GridIndexAt(dy - t10);
-    } else {
-        return false; // the corner
+        if (cw.m_nTopDepth == 0)
+            return std::nullopt;
+        return Item::TopClue(GridIndexAt(dx - l10), dy / 10);
     }
-    return true;
+    if (!rightOfLeftBlock && belowTopBlock) {
+        if (cw.m_nLeftDepth == 0)
+            return std::nullopt;
+        return Item::LeftClue(GridIndexAt(dy - t10), dx / 10);
+    }
+    if (rightOfLeftBlock && belowTopBlock)
+        return Item::Cell(GridIndexAt(dx - l10), GridIndexAt(dy - t10));
+    return std::nullopt; // the corner
 }
 
-bool CCrossword::HitTestGrid(int x, int y, int& a, int& b) const {
-    const int l10 = 10 * m_nLeftDepth, t10 = 10 * m_nTopDepth;
-    const int dx = std::clamp(x - 12, l10, l10 + GridExtent(m_nCols));
-    const int dy = std::clamp(y - 12, t10, t10 + GridExtent(m_nRows));
-    int area = AREA_NONE;
-    return HitTest(dx + 12, dy + 12, area, a, b);
+Item CrosswordLayout::HitTestGrid(int x, int y) const {
+    const CCrossword& cw = m_crossword;
+    const int l10 = 10 * cw.m_nLeftDepth, t10 = 10 * cw.m_nTopDepth;
+    const int dx = std::clamp(x - 12, l10, l10 + GridExtent(cw.m_nCols));
+    const int dy = std::clamp(y - 12, t10, t10 + GridExtent(cw.m_nRows));
+    return *HitTest(dx + 12, dy + 12);
 }
 
 } // namespace celvo

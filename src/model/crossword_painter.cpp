@@ -54,7 +54,7 @@ void DrawCrossOutStroke(IPixelSink& sink, int x, int y, COLORREF ink, bool thinS
 
 } // namespace
 
-void CCrossword::DrawDigit(int x, int y, int digit, COLORREF ink, IPixelSink& sink) {
+void DrawDigit(int x, int y, int digit, COLORREF ink, IPixelSink& sink) {
     if (digit < 0 || digit > 9)
         return;
     for (int j = 0; j < 3; ++j) {
@@ -66,21 +66,21 @@ void CCrossword::DrawDigit(int x, int y, int digit, COLORREF ink, IPixelSink& si
     }
 }
 
-COLORREF CCrossword::ChooseInk(COLORREF fill) const {
+COLORREF ChooseInk(COLORREF fill) {
     const double r = fill & 0xFF, g = (fill >> 8) & 0xFF, b = (fill >> 16) & 0xFF;
     // The dark region is an ellipse over red and green whose half-axes shrink as blue grows.
     const double red = 255.0 * r / (56100.0 - 22.0 * b);
     const double green = 255.0 * g / (47175.0 - 19.0 * b);
-    m_bLightInk = red * red + green * green < 1.0 ? 1 : 0;
-    return m_bLightInk ? WHITE : BLACK;
+    return red * red + green * green < 1.0 ? WHITE : BLACK;
 }
 
-void CCrossword::DrawClue(int a, int b, bool isTop, IPixelSink& sink, bool thinStrike) const {
-    int x = 0, y = 0;
-    if (!GetItemPos(a, b, isTop ? AREA_TOP : AREA_LEFT, x, y))
+void DrawClue(const CCrossword& crossword, const Item& clue, IPixelSink& sink, bool thinStrike) {
+    const auto pos = clue.IsClue() ? CrosswordLayout(crossword).GetItemPos(clue) : std::nullopt;
+    if (!pos)
         return;
-    const ClueEntry entry = isTop ? m_colClues[a][b] : m_rowClues[b][a];
-    const COLORREF fill = PaletteColor(entry.color);
+    const int x = pos->x, y = pos->y;
+    const ClueEntry entry = ClueAt(crossword, clue);
+    const COLORREF fill = crossword.PaletteColor(entry.color);
     DrawBox(sink, x, y, fill);
     // 100..127 fit the file but not two digits: such a slot shows as an empty box.
     const int number = entry.Length();
@@ -99,9 +99,10 @@ void CCrossword::DrawClue(int a, int b, bool isTop, IPixelSink& sink, bool thinS
 
 void DrawCell(const CCrossword& crossword, int column, int row, std::uint8_t value,
               IPixelSink& sink) {
-    int x = 0, y = 0;
-    if (!crossword.GetItemPos(column, row, AREA_GRID, x, y))
+    const auto pos = CrosswordLayout(crossword).GetItemPos(Item::Cell(column, row));
+    if (!pos)
         return;
+    const int x = pos->x, y = pos->y;
     const bool cross = value == CELL_CROSS;
     DrawBox(sink, x, y, crossword.PaletteColor(cross ? 0 : value));
     if (!cross)
@@ -117,11 +118,11 @@ void PaintCrossword(const CCrossword& crossword, IPixelSink& sink, bool thinStri
     DrawOutlinedRect(sink, CornerRect(crossword), WHITE);
     for (int c = 0; c < crossword.m_nCols; ++c) {
         for (int s = 0; s < crossword.m_nTopDepth; ++s)
-            crossword.DrawClue(c, s, true, sink, thinStrike);
+            DrawClue(crossword, Item::TopClue(c, s), sink, thinStrike);
     }
     for (int r = 0; r < crossword.m_nRows; ++r) {
         for (int s = 0; s < crossword.m_nLeftDepth; ++s)
-            crossword.DrawClue(s, r, false, sink, thinStrike);
+            DrawClue(crossword, Item::LeftClue(r, s), sink, thinStrike);
     }
     for (int c = 0; c < crossword.m_nCols; ++c) {
         for (int r = 0; r < crossword.m_nRows; ++r)

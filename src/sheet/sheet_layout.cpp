@@ -1,6 +1,7 @@
 #include "sheet/sheet_layout.h"
 
 #include "model/crossword_layout.h"
+#include "model/crossword_painter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,7 +59,7 @@ void AddClue(const CCrossword& crossword, const ClueEntry& entry, double x, doub
     if (!TwoColors(crossword)) {
         const COLORREF fill = crossword.PaletteColor(entry.color);
         page.boxes.push_back({x, y, cell, fill});
-        ink = crossword.ChooseInk(fill);
+        ink = ChooseInk(fill);
     }
     const double size = cell * (number < 10 ? 0.65 : number < 100 ? 0.56 : 0.42);
     page.texts.push_back({SheetTextKind::Clue, std::to_string(number), x + cell / 2,
@@ -126,12 +127,12 @@ SheetPage LayoutPage(const CCrossword& crossword, const CellGrid<std::uint8_t>* 
 
 } // namespace
 
-double SheetGeometry::ItemX(int area, int a) const {
-    return area == AREA_LEFT ? left + a * cell : left + (leftDepth + a) * cell;
+double SheetGeometry::ItemX(Area area, int x) const {
+    return area == AREA_LEFT ? left + x * cell : left + (leftDepth + x) * cell;
 }
 
-double SheetGeometry::ItemY(int area, int b) const {
-    return area == AREA_TOP ? top + b * cell : top + (topDepth + b) * cell;
+double SheetGeometry::ItemY(Area area, int y) const {
+    return area == AREA_TOP ? top + y * cell : top + (topDepth + y) * cell;
 }
 
 SheetGeometry LayoutSheet(const CCrossword& crossword, double width, double height,

@@ -67,10 +67,10 @@ struct SheetGeometry {
     int leftDepth = 0;
     int topDepth = 0;
 
-    // Top-left corner of item (a, b) of an area (AREA_TOP, AREA_LEFT, AREA_GRID), with the same
-    // indices as on screen.
-    double ItemX(int area, int a) const;
-    double ItemY(int area, int b) const;
+    // Left and top edge of the item of an area (AREA_TOP, AREA_LEFT, AREA_GRID) by its x and y
+    // index, as on screen (see ItemAt).
+    double ItemX(Area area, int x) const;
+    double ItemY(Area area, int y) const;
 };
 
 // The geometry for `crossword` on a page of width x height with `info`'s heading.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace celvo {
 
@@ -181,12 +182,6 @@ bool TestBit(WideBits x, int i) {
 template <int N> bool TestBit(const LongBits<N>& x, int i) {
     return (x.w[i >> 6] >> (i & 63)) & 1;
 }
-void SetBit(WideBits& x, int i) {
-    x |= WideBits(1) << i;
-}
-template <int N> void SetBit(LongBits<N>& x, int i) {
-    x.w[i >> 6] |= std::uint64_t(1) << (i & 63);
-}
 // The lowest set bit's position, of a set that is not empty.
 int LowestBit(WideBits x) {
     const std::uint64_t low = std::uint64_t(x);
@@ -264,15 +259,45 @@ bool FitsInWideBits(std::span<const LineRun> runs, int L, int maxLength) {
     return true;
 }
 
+// Bit i for each of the first `count` (at most 64) cells that may take `value`: four cells of
+// 16 bits at a time, the value's bit of each gathered into four bits by one multiplication.
+std::uint64_t CellsWithValue(const CellMask* cells, int count, int value) {
+    std::uint64_t bits = 0;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        std::uint64_t four;
+        std::memcpy(&four, cells + i, sizeof four);
+        const std::uint64_t lanes = (four >> value) & 0x0001000100010001ull;
+        bits |= ((lanes * 0x0001000200040008ull) >> 48) << i;
+    }
+    for (; i < count; ++i)
+        bits |= std::uint64_t(cells[i] >> value & 1) << i;
+    return bits;
+}
+
+void SetWord(WideBits& x, int index, std::uint64_t word) {
+    x |= WideBits(word) << (64 * index);
+}
+template <int N> void SetWord(LongBits<N>& x, int index, std::uint64_t word) {
+    x.w[index] = word;
+}
+
 // The exact solve of a line that FitsInWideBits for `Bits` (MAX cells at most).
 template <typename Bits, int MAX>
 bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
+    static_assert(std::endian::native == std::endian::little, "CellsWithValue reads lanes so");
     const int L = int(cells.size());
     const int k = int(runs.size());
+    // Only background and the runs' colours can be placed; a cell loses every other value.
+    CellMask placeable = BACKGROUND_BIT;
+    for (const LineRun& run : runs)
+        placeable |= ColorBit(run.color);
     Bits valueCells[COLOR_SLOTS] = {};
-    for (int i = 0; i < L; ++i) {
-        for (CellMask values = cells[i]; values != 0; values &= CellMask(values - 1))
-            SetBit(valueCells[std::countr_zero(values)], i);
+    for (CellMask values = placeable; values != 0; values &= CellMask(values - 1)) {
+        const int value = std::countr_zero(values);
+        for (int word = 0; 64 * word < L; ++word)
+            SetWord(valueCells[value], word,
+                    CellsWithValue(cells.data() + 64 * word, std::min(64, L - 64 * word), value));
     }
     const Bits background = valueCells[0];
     // The mirrored line, each colour mirrored once however many runs it has.
@@ -315,11 +340,14 @@ bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
         possible[runs[j].color] |= Covered(starts, forward[j].length);
     }
     // Only the cells that lose a value are written: most keep all of theirs.
-    for (int value = 0; value < COLOR_SLOTS; ++value) {
+    for (CellMask values = placeable; values != 0; values &= CellMask(values - 1)) {
+        const int value = std::countr_zero(values);
         for (Bits lost = valueCells[value] & ~possible[value]; !IsEmpty(lost);
              lost = WithoutLowest(lost))
             cells[LowestBit(lost)] &= CellMask(~ColorBit(value));
     }
+    for (CellMask& cell : cells)
+        cell &= placeable;
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace celvo {
 
@@ -16,10 +17,19 @@ constexpr std::size_t MAX_CACHE_SLOTS = std::size_t(1) << 16;
 constexpr std::size_t BIT_CACHE_SLOTS = std::size_t(1) << 14;
 constexpr int SOLVES_BEFORE_CACHES = 2000;
 
+// Four cells a step: the multiplications form one chain, so fewer steps make a shorter one; the
+// fold after each carries the high cells' bits down to the bits that pick a slot.
 std::uint64_t HashLine(int line, std::span<const CellMask> cells) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull * std::uint64_t(line + 1);
-    for (const CellMask cell : cells)
-        h = (h ^ cell) * 0x100000001B3ull;
+    std::size_t i = 0;
+    for (; i + 4 <= cells.size(); i += 4) {
+        std::uint64_t four;
+        std::memcpy(&four, cells.data() + i, sizeof four);
+        h = (h ^ four) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+    }
+    for (; i < cells.size(); ++i)
+        h = (h ^ cells[i]) * 0x100000001B3ull;
     h ^= h >> 29;
     return h | 1; // never 0, the mark of an empty slot
 }

@@ -127,13 +127,14 @@ void CCelvoView::PaintMarks(QPainter& painter) const {
         painter.fillRect(QRect(left, top, 1, size), colour);
         painter.fillRect(QRect(left + size - 1, top, 1, size), colour);
     };
+    const CrosswordLayout layout(*crossword);
     for (const QPoint& cell : m_marks.cells) {
-        int x = 0, y = 0;
-        if (!crossword->GetItemPos(cell.x(), cell.y(), AREA_GRID, x, y))
+        const auto pos = layout.GetItemPos(Item::Cell(cell.x(), cell.y()));
+        if (!pos)
             continue;
         // Inside the cell's box: the mark colour, then white, so it shows on every colour.
-        ring(x + 1, y + 1, 9, MarkColor());
-        ring(x + 2, y + 2, 7, Qt::white);
+        ring(pos->x + 1, pos->y + 1, 9, MarkColor());
+        ring(pos->x + 2, pos->y + 2, 7, Qt::white);
     }
 }
 
@@ -162,10 +163,13 @@ void CCelvoView::OnCellsChanged(const QRect& cells) {
     // a larger part, or a picture still to be painted, is painted whole.
     const bool few =
         crossword && cells.width() * cells.height() * 4 <= crossword->m_nCols * crossword->m_nRows;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    if (!few || m_bImageStale ||
-        !crossword->GetItemPos(cells.left(), cells.top(), AREA_GRID, left, top) ||
-        !crossword->GetItemPos(cells.right(), cells.bottom(), AREA_GRID, right, bottom)) {
+    std::optional<PixelPoint> first, last;
+    if (few && !m_bImageStale) {
+        const CrosswordLayout layout(*crossword);
+        first = layout.GetItemPos(Item::Cell(cells.left(), cells.top()));
+        last = layout.GetItemPos(Item::Cell(cells.right(), cells.bottom()));
+    }
+    if (!first || !last) {
         InvalidateAll();
         return;
     }
@@ -173,7 +177,7 @@ void CCelvoView::OnCellsChanged(const QRect& cells) {
         for (int c = cells.left(); c <= cells.right(); ++c)
             DrawCell(*crossword, c, r, crossword->m_cells[r][c], m_imageSink);
     }
-    const PixelRect changed{left, top, right + BOX_SIZE, bottom + BOX_SIZE};
+    const PixelRect changed{first->x, first->y, last->x + BOX_SIZE, last->y + BOX_SIZE};
     ShowChanged({&changed, 1});
 }
 
@@ -193,7 +197,7 @@ void CCelvoView::OnModeChanged(bool editMode) {
         ResetCaret(AREA_TOP);
 }
 
-void CCelvoView::ResetCaret(int area) {
+void CCelvoView::ResetCaret(Area area) {
     m_caret = CaretItem{area, 0, 0};
 }
 
@@ -451,11 +455,11 @@ void CCelvoView::ShowPointerInfo(std::optional<QPointF> client) {
     m_pointer = client;
     QString cell, stroke;
     const CCrossword* crossword = m_doc.Crossword();
-    int area = AREA_NONE, column = 0, row = 0;
     if (crossword && client) {
         const QPoint doc = DocumentPoint(*client);
-        if (crossword->HitTest(doc.x(), doc.y(), area, column, row) && area == AREA_GRID)
-            cell = UiText("Строка %1, столбец %2").arg(row + 1).arg(column + 1);
+        const auto item = CrosswordLayout(*crossword).HitTest(doc.x(), doc.y());
+        if (item && item->area == AREA_GRID)
+            cell = UiText("Строка %1, столбец %2").arg(item->Row() + 1).arg(item->Column() + 1);
     }
     if (m_input.IsGridStrokeInProgress()) {
         const auto [columns, rows] = m_input.StrokeExtent();
@@ -642,13 +646,13 @@ void CCelvoView::ClearBlankFlag() {
     m_doc.ClearBlankFlag();
 }
 
-void CCelvoView::GetCaretItem(int& area, std::uint8_t& x, std::uint8_t& y) const {
+void CCelvoView::GetCaretItem(Area& area, std::uint8_t& x, std::uint8_t& y) const {
     area = m_caret.area;
     x = m_caret.x;
     y = m_caret.y;
 }
 
-void CCelvoView::SetCaretItem(int area, std::uint8_t x, std::uint8_t y) {
+void CCelvoView::SetCaretItem(Area area, std::uint8_t x, std::uint8_t y) {
     m_caret = CaretItem{area, x, y};
 }
 

@@ -21,9 +21,9 @@ namespace celvo {
 class CCelvoDoc;
 enum class ClueChange;
 
-// The view's clue-entry caret: an area code (AREA_...) and the item's x and y index.
+// The view's clue-entry caret: its area and the item's x and y index (see ItemAt).
 struct CaretItem {
-    int area = 0; // AREA_NONE
+    Area area = AREA_NONE;
     std::uint8_t x = 0;
     std::uint8_t y = 0;
     bool operator==(const CaretItem&) const = default;
@@ -146,7 +146,7 @@ private:
     void ToggleDrawLines();
     // The caret on the first slot of the column clues (or on the grid): where a new crossword,
     // a switch to the editor and recalculated clues put it.
-    void ResetCaret(int area);
+    void ResetCaret(Area area);
 
     // The document's signals.
     void OnCrosswordReplaced();
@@ -165,8 +165,8 @@ private:
     void WriteCells(std::span<const GridCell> cells, std::uint8_t value) override;
     void WriteClue(bool isTop, int line, int slot, ClueEntry entry) override;
     void ClearBlankFlag() override;
-    void GetCaretItem(int& area, std::uint8_t& x, std::uint8_t& y) const override;
-    void SetCaretItem(int area, std::uint8_t x, std::uint8_t y) override;
+    void GetCaretItem(Area& area, std::uint8_t& x, std::uint8_t& y) const override;
+    void SetCaretItem(Area area, std::uint8_t x, std::uint8_t y) override;
     void MarkModified(bool changed) override;
     std::uint8_t CurrentColor() const override;
     bool DrawLines() const override;

@@ -10,11 +10,10 @@ namespace celvo {
 
 namespace {
 
-constexpr int BOX_SIZE = 11;
 constexpr int BACKSPACE = 8;
 constexpr int SPACE = 32;
 
-bool IsClueArea(int area) {
+bool IsClueArea(Area area) {
     return area == AREA_TOP || area == AREA_LEFT;
 }
 
@@ -34,11 +33,12 @@ public:
     ChangedBoxes& operator=(const ChangedBoxes&) = delete;
 
     void AddCells(const CellRect& cells) {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (!m_crossword.GetItemPos(cells.left, cells.top, AREA_GRID, x1, y1) ||
-            !m_crossword.GetItemPos(cells.right, cells.bottom, AREA_GRID, x2, y2))
+        const CrosswordLayout layout(m_crossword);
+        const auto first = layout.GetItemPos(Item::Cell(cells.left, cells.top));
+        const auto last = layout.GetItemPos(Item::Cell(cells.right, cells.bottom));
+        if (!first || !last)
             return;
-        Add({x1, y1, x2 + BOX_SIZE, y2 + BOX_SIZE});
+        Add({first->x, first->y, last->x + ITEM_BOX_SIZE, last->y + ITEM_BOX_SIZE});
     }
     void Add(const PixelRect& rect) {
         if (m_rects.size() < MAX_RECTS) {
@@ -100,7 +100,7 @@ void CViewInput::ReallocateStrokeBuffer(int cellCount) {
     m_bBufferIsShownRect = false;
     m_bLeftDrag = false;
     m_bRightDrag = false;
-    m_nDragArea = AREA_NONE;
+    m_dragArea = AREA_NONE;
     m_nLastX = m_nLastY = -1;
     m_host.ShowFocusRect(nullptr);
 }
@@ -112,14 +112,17 @@ void CViewInput::OnLButtonDown(int x, int y) {
     const CCrossword* crossword = m_host.Crossword();
     if (m_bRightDrag || crossword == nullptr)
         return;
-    int area = AREA_NONE, a = 0, b = 0;
-    if (!crossword->HitTest(x, y, area, a, b))
+    const auto item = CrosswordLayout(*crossword).HitTest(x, y);
+    if (!item)
         return;
+    // The caret's indices: across and down the item's area.
+    const Area area = item->area;
+    const int a = ItemX(*item), b = ItemY(*item);
     const bool editMode = m_host.IsEditMode();
     if (m_bLeftDrag) {
-        const bool nextInArea = area == m_nDragArea && (a != m_nLastX || b != m_nLastY);
+        const bool nextInArea = area == m_dragArea && (a != m_nLastX || b != m_nLastY);
         const bool otherClueBlock =
-            editMode && IsClueArea(area) && IsClueArea(m_nDragArea) && area != m_nDragArea;
+            editMode && IsClueArea(area) && IsClueArea(m_dragArea) && area != m_dragArea;
         if (!nextInArea && !otherClueBlock)
             return;
     }
@@ -129,12 +132,11 @@ void CViewInput::OnLButtonDown(int x, int y) {
     bool changed = true;
     if (area == AREA_GRID) {
         m_host.ClearBlankFlag();
-        StartCellStroke(a, b, m_host.CurrentColor());
+        StartCellStroke(item->Column(), item->Row(), m_host.CurrentColor());
     } else if (editMode) {
         changed = false; // the press only moves the caret
     } else {
-        ClueEntry entry =
-            area == AREA_TOP ? crossword->m_colClues[a][b] : crossword->m_rowClues[b][a];
+        ClueEntry entry = ClueAt(*crossword, *item);
         const std::uint8_t old = entry.count;
         if (!m_bLeftDrag)
             m_bMark = (old & CLUE_CROSSED) == 0;
@@ -144,12 +146,12 @@ void CViewInput::OnLButtonDown(int x, int y) {
         changed = count != old;
         if (changed) {
             entry.count = count;
-            WriteClue(area, a, b, entry);
-            RedrawClue(area, a, b);
+            WriteClue(*item, entry);
+            RedrawClue(*item);
         }
     }
     m_bLeftDrag = true;
-    m_nDragArea = area;
+    m_dragArea = area;
     m_nLastX = a;
     m_nLastY = b;
     m_host.MarkModified(changed);
@@ -160,7 +162,7 @@ void CViewInput::OnLButtonUp() {
     if (!m_bLeftDrag)
         return;
     m_bLeftDrag = false;
-    if (m_nDragArea == AREA_GRID)
+    if (m_dragArea == AREA_GRID)
         CommitStroke(m_host.CurrentColor());
 }
 
@@ -168,9 +170,10 @@ void CViewInput::OnRButtonDown(int x, int y) {
     const CCrossword* crossword = m_host.Crossword();
     if (m_bLeftDrag || crossword == nullptr)
         return;
-    int area = AREA_NONE, column = 0, row = 0;
-    if (!crossword->HitTest(x, y, area, column, row) || area != AREA_GRID)
+    const auto item = CrosswordLayout(*crossword).HitTest(x, y);
+    if (!item || item->area != AREA_GRID)
         return;
+    const int column = item->Column(), row = item->Row();
     if (m_bRightDrag && column == m_nLastX && row == m_nLastY)
         return;
     m_host.ClearBlankFlag();
@@ -182,7 +185,7 @@ void CViewInput::OnRButtonDown(int x, int y) {
     StartCellStroke(column, row, m_bMark ? CELL_CROSS : CELL_EMPTY);
     m_bRightDrag = true;
     m_host.SetCaretItem(AREA_GRID, std::uint8_t(column), std::uint8_t(row));
-    m_nDragArea = AREA_GRID;
+    m_dragArea = AREA_GRID;
     m_nLastX = column;
     m_nLastY = row;
     m_host.PlaceCaret();
@@ -191,7 +194,7 @@ void CViewInput::OnRButtonDown(int x, int y) {
 void CViewInput::DropStroke() {
     if (!IsStrokeInProgress())
         return;
-    if (m_nDragArea == AREA_GRID && m_host.Crossword() != nullptr) {
+    if (m_dragArea == AREA_GRID && m_host.Crossword() != nullptr) {
         ChangedBoxes changed(m_host, *m_host.Crossword());
         RestoreBufferedCells(nullptr, changed);
     }
@@ -208,7 +211,7 @@ void CViewInput::OnRButtonUp() {
 }
 
 void CViewInput::OnMouseMove(int x, int y) {
-    if (m_nDragArea != AREA_GRID) {
+    if (m_dragArea != AREA_GRID) {
         if (m_bLeftDrag)
             OnLButtonDown(x, y); // a stroke over clue numbers
         return;
@@ -216,8 +219,8 @@ void CViewInput::OnMouseMove(int x, int y) {
     const CCrossword* crossword = m_host.Crossword();
     if (!IsStrokeInProgress() || crossword == nullptr)
         return;
-    int column = 0, row = 0;
-    crossword->HitTestGrid(x, y, column, row);
+    const Item cell = CrosswordLayout(*crossword).HitTestGrid(x, y);
+    const int column = cell.Column(), row = cell.Row();
     if (column == m_nLastX && row == m_nLastY)
         return;
     (m_bMoveLeft ? m_nSelLeft : m_nSelRight) = column;
@@ -251,11 +254,14 @@ void CViewInput::StartCellStroke(int column, int row, std::uint8_t value) {
 
 PixelRect CViewInput::GetStrokeRect() {
     const CCrossword* crossword = m_host.Crossword();
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (crossword == nullptr || !crossword->GetItemPos(m_nSelLeft, m_nSelTop, AREA_GRID, x1, y1) ||
-        !crossword->GetItemPos(m_nSelRight, m_nSelBottom, AREA_GRID, x2, y2))
+    if (crossword == nullptr)
         return {};
-    return {x1, y1, x2 + BOX_SIZE, y2 + BOX_SIZE};
+    const CrosswordLayout layout(*crossword);
+    const auto first = layout.GetItemPos(Item::Cell(m_nSelLeft, m_nSelTop));
+    const auto last = layout.GetItemPos(Item::Cell(m_nSelRight, m_nSelBottom));
+    if (!first || !last)
+        return {};
+    return {first->x, first->y, last->x + ITEM_BOX_SIZE, last->y + ITEM_BOX_SIZE};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -386,7 +392,7 @@ void CViewInput::CommitStroke(std::uint8_t value) {
 bool CViewInput::ArrowKeysScroll() {
     if (m_host.Crossword() == nullptr)
         return false;
-    int area = AREA_NONE;
+    Area area = AREA_NONE;
     std::uint8_t x = 0, y = 0;
     m_host.GetCaretItem(area, x, y);
     return !m_host.IsEditMode() || area == AREA_NONE || area == AREA_GRID;
@@ -396,7 +402,7 @@ void CViewInput::OnKeyDown(EditKey key) {
     const CCrossword* crossword = m_host.Crossword();
     if (crossword == nullptr || !m_host.IsEditMode())
         return;
-    int area = AREA_NONE;
+    Area area = AREA_NONE;
     std::uint8_t caretX = 0, caretY = 0;
     m_host.GetCaretItem(area, caretX, caretY);
     if (!IsClueArea(area) && !(area == AREA_GRID && key == EditKey::Tab))
@@ -449,18 +455,17 @@ bool CViewInput::OnChar(int ch) {
     const CCrossword* crossword = m_host.Crossword();
     if (crossword == nullptr || !m_host.IsEditMode())
         return false;
-    int area = AREA_NONE;
-    std::uint8_t a = 0, b = 0;
-    m_host.GetCaretItem(area, a, b);
-    int x = 0, y = 0;
-    if (!IsClueArea(area) || !crossword->GetItemPos(a, b, area, x, y))
+    Area area = AREA_NONE;
+    std::uint8_t caretX = 0, caretY = 0;
+    m_host.GetCaretItem(area, caretX, caretY);
+    const Item clue = ItemAt(area, caretX, caretY);
+    if (!clue.IsClue() || !CrosswordLayout(*crossword).GetItemPos(clue))
         return false;
     const bool digit = ch >= '0' && ch <= '9';
     if (!digit && ch != BACKSPACE && ch != SPACE)
         return false;
 
-    const ClueEntry stored =
-        area == AREA_TOP ? crossword->m_colClues[a][b] : crossword->m_rowClues[b][a];
+    const ClueEntry stored = ClueAt(*crossword, clue);
     ClueEntry entry = stored;
     const int n = entry.Length();
     const std::uint8_t current = m_host.CurrentColor();
@@ -480,27 +485,22 @@ bool CViewInput::OnChar(int ch) {
         changed = true;
     }
     if (changed || entry != stored)
-        WriteClue(area, a, b, entry);
+        WriteClue(clue, entry);
     if (changed)
-        RedrawClue(area, a, b);
+        RedrawClue(clue);
     m_host.MarkModified(changed);
     return true;
 }
 
-void CViewInput::WriteClue(int area, int a, int b, ClueEntry entry) {
-    // A top clue is [column a][slot b], a left one [row b][slot a].
-    const bool isTop = area == AREA_TOP;
-    m_host.WriteClue(isTop, isTop ? a : b, isTop ? b : a, entry);
+void CViewInput::WriteClue(const Item& clue, ClueEntry entry) {
+    m_host.WriteClue(clue.area == AREA_TOP, clue.line, clue.slot, entry);
 }
 
-void CViewInput::RedrawClue(int area, int a, int b) {
+void CViewInput::RedrawClue(const Item& clue) {
     const CCrossword& crossword = *m_host.Crossword();
-    crossword.DrawClue(a, b, area == AREA_TOP, m_host.Pixels(), m_host.ThinStrike());
-    int x = 0, y = 0;
-    if (crossword.GetItemPos(a, b, area, x, y)) {
-        const PixelRect box{x, y, x + BOX_SIZE, y + BOX_SIZE};
-        m_host.ShowChanged({&box, 1});
-    }
+    DrawClue(crossword, clue, m_host.Pixels(), m_host.ThinStrike());
+    if (const auto box = CrosswordLayout(crossword).ItemBox(clue))
+        m_host.ShowChanged({&*box, 1});
 }
 
 } // namespace celvo

@@ -30,8 +30,8 @@ public:
     virtual void WriteClue(bool isTop, int line, int slot, ClueEntry entry) = 0;
     virtual void ClearBlankFlag() = 0;
     // The caret item: area code and the item's x and y index.
-    virtual void GetCaretItem(int& area, std::uint8_t& x, std::uint8_t& y) const = 0;
-    virtual void SetCaretItem(int area, std::uint8_t x, std::uint8_t y) = 0;
+    virtual void GetCaretItem(Area& area, std::uint8_t& x, std::uint8_t& y) const = 0;
+    virtual void SetCaretItem(Area area, std::uint8_t x, std::uint8_t y) = 0;
     virtual void MarkModified(bool changed) = 0;
     virtual void PlaceCaret() = 0;
     virtual void HideCaret() = 0;
@@ -86,7 +86,7 @@ public:
     PixelRect GetStrokeRect();
     bool IsStrokeInProgress() const { return m_bLeftDrag || m_bRightDrag; }
     // A stroke over the cells, by either button.
-    bool IsGridStrokeInProgress() const { return IsStrokeInProgress() && m_nDragArea == AREA_GRID; }
+    bool IsGridStrokeInProgress() const { return IsStrokeInProgress() && m_dragArea == AREA_GRID; }
     // The columns and rows the stroke rectangle spans (a line runs between its corners).
     std::pair<int, int> StrokeExtent() const {
         return {m_nSelRight - m_nSelLeft + 1, m_nSelBottom - m_nSelTop + 1};
@@ -124,8 +124,8 @@ private:
     void RestoreBufferedCells(const CellRect* keep, ChangedBoxes& changed);
     bool AppendStrokeCell(int column, int row);
     void PaintCell(int column, int row, std::uint8_t value);
-    void WriteClue(int area, int a, int b, ClueEntry entry);
-    void RedrawClue(int area, int a, int b);
+    void WriteClue(const Item& clue, ClueEntry entry);
+    void RedrawClue(const Item& clue);
 
     IViewInputHost& m_host;
 
@@ -134,7 +134,7 @@ private:
     int m_nStrokeCells = 0;
     bool m_bLeftDrag = false;
     bool m_bRightDrag = false;
-    int m_nDragArea = AREA_NONE;
+    Area m_dragArea = AREA_NONE;
     int m_nLastX = -1;
     int m_nLastY = -1;
     bool m_bMark = false;

@@ -90,9 +90,9 @@ private slots:
         QVERIFY(w.prompter.messages.empty());
         QVERIFY(w.Doc().IsModified());
         // The outline is drawn over the cells in the view's own colour, and goes with Esc.
-        int x = 0, y = 0;
-        QVERIFY(w.Doc().Crossword()->GetItemPos(4, 0, AREA_GRID, x, y));
-        const QPoint inside = QPoint(x + 1, y + 1) - w.Frame().View()->ScrollPosition();
+        const auto pos = CrosswordLayout(*w.Doc().Crossword()).GetItemPos(Item::Cell(4, 0));
+        QVERIFY(pos.has_value());
+        const QPoint inside = QPoint(pos->x + 1, pos->y + 1) - w.Frame().View()->ScrollPosition();
         auto pixel = [&] {
             return w.Frame().View()->viewport()->grab().toImage().pixelColor(inside);
         };

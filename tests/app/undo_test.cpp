@@ -38,10 +38,11 @@ struct UndoWindow : TestWindow {
         auto copy = Doc().Crossword()->MakeCopy();
         return SerializeCrossword(*copy);
     }
-    QPoint CellPoint(int column, int row) const {
-        int x = 0, y = 0;
-        Doc().Crossword()->GetItemPos(column, row, AREA_GRID, x, y);
-        return View().DocumentToClient(QPoint(x + 5, y + 5));
+    QPoint CellPoint(int column, int row) const { return ItemMiddle(Item::Cell(column, row)); }
+    QPoint ItemMiddle(const Item& item) const {
+        const auto pos =
+            CrosswordLayout(*Doc().Crossword()).GetItemPos(item).value_or(PixelPoint{});
+        return View().DocumentToClient(QPoint(pos.x + 5, pos.y + 5));
     }
     void Stroke(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) const {
         QTest::mousePress(Viewport(), button, {}, from);
@@ -76,12 +77,8 @@ std::vector<StepCase> StepCases() {
          [](UndoWindow& w) { w.Stroke(w.CellPoint(0, 3), w.CellPoint(2, 4), Qt::RightButton); }},
         {"зачёркивание чисел",
          [](UndoWindow& w) {
-             const CCrossword& c = *w.Doc().Crossword();
-             int x = 0, y = 0;
-             c.GetItemPos(0, c.m_nTopDepth - 1, AREA_TOP, x, y);
-             const QPoint first = w.View().DocumentToClient(QPoint(x + 5, y + 5));
-             c.GetItemPos(4, c.m_nTopDepth - 1, AREA_TOP, x, y);
-             w.Stroke(first, w.View().DocumentToClient(QPoint(x + 5, y + 5)));
+             const int slot = w.Doc().Crossword()->m_nTopDepth - 1;
+             w.Stroke(w.ItemMiddle(Item::TopClue(0, slot)), w.ItemMiddle(Item::TopClue(4, slot)));
          }},
         {"начать редактирование", [](UndoWindow& w) { w.Trigger(CommandId::EditStartEditing); }},
         {"ввод чисел",

@@ -409,7 +409,7 @@ private slots:
                  QStringList{"В кроссворде отсутствуют числа. Рассчитать их?"});
         QCOMPARE(w.prompter.messages[0].buttons, PromptButtons::YesNo);
         QVERIFY(w.Doc().IsEditMode());
-        QCOMPARE(w.Frame().View()->Caret().area, 3); // still the grid, as New left it
+        QVERIFY(w.Frame().View()->Caret().area == AREA_GRID); // still the grid, as New left it
         QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT), EDITOR_LAYOUT);
         QCOMPARE(w.Title(), QStringLiteral("Безымянный (Редактор) - Celvo"));
     }

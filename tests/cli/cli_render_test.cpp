@@ -62,7 +62,7 @@ TEST(CliRender, WritesTheWholeScrollableAreaAsTheViewDrawsIt) {
         EXPECT_EQ(image.Pixel(57, 37), BLACK); // the cross's middle
         EXPECT_EQ(image.Pixel(56, 37), cw->m_colors[0]);
         // The stroke: (x + 1, y + 9) always, (x + 2, y + 9) only when thick.
-        const COLORREF ink = cw->ChooseInk(cw->m_colors[1]);
+        const COLORREF ink = ChooseInk(cw->m_colors[1]);
         EXPECT_EQ(image.Pixel(43, 30), ink);
         EXPECT_EQ(image.Pixel(44, 30), thick ? ink : cw->m_colors[1]);
 

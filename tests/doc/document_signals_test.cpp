@@ -42,11 +42,12 @@ struct SignalLog {
     QStringList lines;
 };
 
-QPoint ItemPoint(CCelvoView& view, const CCrossword& crossword, int area, int a, int b) {
-    int x = 0, y = 0;
-    if (!crossword.GetItemPos(a, b, area, x, y))
-        qFatal("no item %d %d %d", area, a, b);
-    return QPoint(x + 5, y + 5) - view.ScrollPosition();
+// By the caret's indices (see ItemAt).
+QPoint ItemPoint(CCelvoView& view, const CCrossword& crossword, Area area, int x, int y) {
+    const auto pos = CrosswordLayout(crossword).GetItemPos(ItemAt(area, x, y));
+    if (!pos)
+        qFatal("no item %d %d %d", int(area), x, y);
+    return QPoint(pos->x + 5, pos->y + 5) - view.ScrollPosition();
 }
 
 } // namespace

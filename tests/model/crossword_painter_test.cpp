@@ -144,8 +144,8 @@ TEST(CrosswordPainter, ClueSlotsShowDigitsAndCrossOutStrokes) {
         cw->m_colClues[2][1] = {c.count, 1};
         cw->m_rowClues[1][0] = {c.count, 1};
         RgbImage image(80, 80, VIEW_BACKGROUND);
-        cw->DrawClue(2, 1, true, image, c.thinStrike);
-        cw->DrawClue(0, 1, false, image, c.thinStrike);
+        DrawClue(*cw, Item::TopClue(2, 1), image, c.thinStrike);
+        DrawClue(*cw, Item::LeftClue(1, 0), image, c.thinStrike);
         EXPECT_EQ(PixelArt(image, 52, 21, 11, 11, legend), c.art) << c.name;
         EXPECT_EQ(PixelArt(image, 11, 42, 11, 11, legend), c.art) << c.name;
     }
@@ -183,8 +183,7 @@ TEST(CrosswordPainter, InkIsWhiteInsideTheDarkEllipseAndBlackOnIt) {
         auto cw = GreyBlank(1, 1, 1, 1);
         cw->m_colors[1] = c.fill;
         const COLORREF ink = c.white ? WHITE : BLACK;
-        EXPECT_EQ(cw->ChooseInk(c.fill), ink) << std::hex << c.fill;
-        EXPECT_EQ(cw->m_bLightInk, c.white ? 1 : 0) << std::hex << c.fill;
+        EXPECT_EQ(ChooseInk(c.fill), ink) << std::hex << c.fill;
         // The drawn digit takes the same ink: digit 1's stem at (x + 5, y + 2) of slot (22, 11).
         cw->m_colClues[0][0] = {1, 1};
         const RgbImage image = Paint(*cw);
@@ -256,22 +255,27 @@ TEST(CrosswordPainter, LargestCrosswordShowsEveryCellAndNumber) {
     ASSERT_EQ(image.Width(), size.width);
     ASSERT_EQ(image.Height(), size.height);
 
-    int x = 0, y = 0;
+    const CrosswordLayout layout(*cw);
     for (int r = 0; r < 255; ++r) {
         for (int c = 0; c < 255; ++c) {
-            ASSERT_TRUE(cw->GetItemPos(std::uint8_t(c), std::uint8_t(r), AREA_GRID, x, y));
-            const std::set<COLORREF> inside = BoxInterior(image, x, y);
+            const auto pos = layout.GetItemPos(Item::Cell(c, r));
+            ASSERT_TRUE(pos.has_value());
+            const std::set<COLORREF> inside = BoxInterior(image, pos->x, pos->y);
             ASSERT_EQ(inside, std::set<COLORREF>{cw->m_colors[cw->m_cells[r][c]]}) << c << "," << r;
         }
     }
     // A slot with a number shows its digit on the run's colour; an empty slot is plain.
     for (int line = 0; line < 255; ++line) {
         for (int slot = 0; slot < 128; ++slot) {
-            ASSERT_TRUE(cw->GetItemPos(std::uint8_t(line), std::uint8_t(slot), AREA_TOP, x, y));
-            ASSERT_EQ(BoxInterior(image, x, y).size(), cw->m_colClues[line][slot].count ? 2u : 1u)
+            const auto top = layout.GetItemPos(Item::TopClue(line, slot));
+            ASSERT_TRUE(top.has_value());
+            ASSERT_EQ(BoxInterior(image, top->x, top->y).size(),
+                      cw->m_colClues[line][slot].count ? 2u : 1u)
                 << "column " << line << " slot " << slot;
-            ASSERT_TRUE(cw->GetItemPos(std::uint8_t(slot), std::uint8_t(line), AREA_LEFT, x, y));
-            ASSERT_EQ(BoxInterior(image, x, y).size(), cw->m_rowClues[line][slot].count ? 2u : 1u)
+            const auto left = layout.GetItemPos(Item::LeftClue(line, slot));
+            ASSERT_TRUE(left.has_value());
+            ASSERT_EQ(BoxInterior(image, left->x, left->y).size(),
+                      cw->m_rowClues[line][slot].count ? 2u : 1u)
                 << "row " << line << " slot " << slot;
         }
     }

@@ -213,7 +213,7 @@ TEST(SheetLayout, TheSolutionPageFillsTheCellsBlackOrInTheirColours) {
                 if (Hex(cw->m_colors[k]) == std::get<2>(*box))
                     fill = cw->m_colors[k];
             }
-            EXPECT_EQ(t.fill, cw->ChooseInk(fill) == BLACK ? "#000000" : "#ffffff");
+            EXPECT_EQ(t.fill, ChooseInk(fill) == BLACK ? "#000000" : "#ffffff");
         }
     }
 }

@@ -18,13 +18,13 @@ RgbImage PaintAll(CCrossword& crossword) {
 MemoryViewHost::MemoryViewHost(std::unique_ptr<CCrossword> cw)
     : crossword(std::move(cw)), picture(PaintAll(*crossword)), screen(picture) {}
 
-void MemoryViewHost::GetCaretItem(int& area, std::uint8_t& x, std::uint8_t& y) const {
+void MemoryViewHost::GetCaretItem(Area& area, std::uint8_t& x, std::uint8_t& y) const {
     area = caretArea;
     x = caretX;
     y = caretY;
 }
 
-void MemoryViewHost::SetCaretItem(int area, std::uint8_t x, std::uint8_t y) {
+void MemoryViewHost::SetCaretItem(Area area, std::uint8_t x, std::uint8_t y) {
     caretArea = area;
     caretX = x;
     caretY = y;

@@ -23,8 +23,8 @@ public:
     void WriteCells(std::span<const GridCell> cells, std::uint8_t value) override;
     void WriteClue(bool isTop, int line, int slot, ClueEntry entry) override;
     void ClearBlankFlag() override { crossword->m_bBlank = 0; }
-    void GetCaretItem(int& area, std::uint8_t& x, std::uint8_t& y) const override;
-    void SetCaretItem(int area, std::uint8_t x, std::uint8_t y) override;
+    void GetCaretItem(Area& area, std::uint8_t& x, std::uint8_t& y) const override;
+    void SetCaretItem(Area area, std::uint8_t x, std::uint8_t y) override;
     void MarkModified(bool changed) override { modified = modified || changed; }
     void PlaceCaret() override { ++placeCaretCalls; }
     void HideCaret() override {}
@@ -41,7 +41,7 @@ public:
 
     std::unique_ptr<CCrossword> crossword;
     bool editMode = false;
-    int caretArea = AREA_NONE;
+    Area caretArea = AREA_NONE;
     std::uint8_t caretX = 0;
     std::uint8_t caretY = 0;
     bool modified = false;

@@ -76,11 +76,12 @@ struct EditWindow {
     }
 
     // The client point in the middle of an item's box.
-    QPoint ItemPoint(int area, int a, int b) const {
-        int x = 0, y = 0;
-        if (!Crossword().GetItemPos(a, b, area, x, y))
-            qFatal("no item %d %d %d", area, a, b);
-        return QPoint(x + 5, y + 5) - View().ScrollPosition();
+    // By the caret's indices (see ItemAt).
+    QPoint ItemPoint(Area area, int x, int y) const {
+        const auto pos = CrosswordLayout(Crossword()).GetItemPos(ItemAt(area, x, y));
+        if (!pos)
+            qFatal("no item %d %d %d", int(area), x, y);
+        return QPoint(pos->x + 5, pos->y + 5) - View().ScrollPosition();
     }
     QPoint CellPoint(Cell cell) const { return ItemPoint(AREA_GRID, cell.column, cell.row); }
 
@@ -379,7 +380,7 @@ private slots:
         QCOMPARE(caret(), std::tuple(AREA_TOP, 0, 0));
         const struct {
             Qt::Key key;
-            std::tuple<int, int, int> after;
+            std::tuple<Area, int, int> after;
         } steps[] = {
             {Qt::Key_Left, {AREA_TOP, 5, 0}}, {Qt::Key_Right, {AREA_TOP, 0, 0}},
             {Qt::Key_Up, {AREA_TOP, 0, 2}},   {Qt::Key_Down, {AREA_TOP, 0, 0}},
@@ -466,7 +467,14 @@ private slots:
         QCOMPARE(view.horizontalScrollBar()->value(), 0);
         window.Key(Qt::Key_End); // the last column's slot, far right of the client
         int x = 0, y = 0;
-        QVERIFY(window.Crossword().GetItemPos(79, 0, AREA_TOP, x, y));
+        auto topSlotAt = [&](int column) {
+            const auto pos =
+                CrosswordLayout(window.Crossword()).GetItemPos(Item::TopClue(column, 0));
+            x = pos ? pos->x : -1;
+            y = pos ? pos->y : -1;
+            return pos.has_value();
+        };
+        QVERIFY(topSlotAt(79));
         QCOMPARE(x - view.horizontalScrollBar()->value() + 11, view.viewport()->width());
         // The caret is drawn there by inverting the box.
         QVERIFY(view.IsCaretShown());
@@ -477,7 +485,7 @@ private slots:
                  ~under & 0xFFFFFF);
         // Back at the first column: its box's left edge on the client's left edge.
         window.Key(Qt::Key_Home);
-        QVERIFY(window.Crossword().GetItemPos(0, 0, AREA_TOP, x, y));
+        QVERIFY(topSlotAt(0));
         QCOMPARE(x - view.horizontalScrollBar()->value(), 0);
 
         // A client narrower than a box keeps the box's left edge, and placing the caret ends.
@@ -485,7 +493,7 @@ private slots:
         view.resize(view.width() - view.viewport()->width() + 6, view.height());
         QCOMPARE(view.viewport()->width(), 6);
         window.Key(Qt::Key_End);
-        QVERIFY(window.Crossword().GetItemPos(79, 0, AREA_TOP, x, y));
+        QVERIFY(topSlotAt(79));
         QCOMPARE(x - view.horizontalScrollBar()->value(), 0);
     }
 

@@ -22,9 +22,10 @@ struct Cell {
 
 // A document point inside the box of grid cell `cell`.
 void CellPoint(const CCrossword& cw, Cell cell, int& x, int& y) {
-    ASSERT_TRUE(cw.GetItemPos(cell.column, cell.row, AREA_GRID, x, y));
-    x += 5;
-    y += 5;
+    const auto pos = CrosswordLayout(cw).GetItemPos(Item::Cell(cell.column, cell.row));
+    ASSERT_TRUE(pos.has_value());
+    x = pos->x + 5;
+    y = pos->y + 5;
 }
 
 struct Editor {
@@ -105,7 +106,8 @@ TEST(ViewInput, RectangleStrokesShowExactlyTheRectangleWhileDraggingAndWriteItOn
                 std::uniform_int_distribution<int> px(-30, 12 * 10 + 60), py(-30, 9 * 10 + 60);
                 const int x = px(rng), y = py(rng);
                 editor.input.OnMouseMove(x, y);
-                stored.HitTestGrid(x, y, last.column, last.row);
+                const Item under = CrosswordLayout(stored).HitTestGrid(x, y);
+                last = {under.Column(), under.Row()};
 
                 auto expected = stored.MakeCopy();
                 const int l = std::min(anchor.column, last.column);

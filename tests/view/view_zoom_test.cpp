@@ -40,11 +40,12 @@ struct ZoomWindow : TestWindow {
     }
     // The viewport point that shows document pixel `doc` (its block's top-left device pixel).
     QPoint ClientOf(QPoint doc) const { return View().DocumentToClient(doc); }
-    QPoint ItemDocPoint(int area, int a, int b) const {
-        int x = 0, y = 0;
-        if (!Crossword().GetItemPos(a, b, area, x, y))
+    // By the caret's indices (see ItemAt).
+    QPoint ItemDocPoint(Area area, int x, int y) const {
+        const auto pos = CrosswordLayout(Crossword()).GetItemPos(ItemAt(area, x, y));
+        if (!pos)
             qFatal("no item");
-        return QPoint(x, y);
+        return QPoint(pos->x, pos->y);
     }
     QString StatusText(const char* name) const {
         return Frame().statusBar()->findChild<QLabel*>(QString::fromLatin1(name))->text();
