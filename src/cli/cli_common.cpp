@@ -1,5 +1,6 @@
 #include "cli/cli_common.h"
 
+#include "cli/cli_json.h"
 #include "formats/format_text.h"
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
@@ -148,18 +149,45 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
     else if (AnyCellPainted(*crossword) && CellsGiveTheClues(*crossword))
         Complain(io, std::string(command) + ": " +
                          StartsFromFinishedCellsText(command, path, io.language));
-    PrintingSink sink(io.out, io.language);
-    if (check && !CheckClues(*crossword, sink))
+    if (check && !CheckCluesOrReport(*crossword, args, io))
         return nullptr;
     return crossword;
 }
 
-std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io) {
+std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, const CCliParsed& args,
+                                                CliStreams io) {
     auto crossword = LoadOrReport(path, io);
-    PrintingSink sink(io.out, io.language);
-    if (!crossword || !CheckClues(*crossword, sink))
+    if (!crossword || !CheckCluesOrReport(*crossword, args, io))
         return nullptr;
     return crossword;
+}
+
+namespace {
+
+// Keeps the clue check's notice for a report of its own.
+class CKeptNotice : public ISolverMessageSink {
+public:
+    void ShowSolverMessage(const Notice& notice) override { m_notice = notice; }
+    Notice m_notice;
+};
+
+} // namespace
+
+bool CheckCluesOrReport(CCrossword& crossword, const CCliParsed& args, CliStreams io) {
+    CKeptNotice kept;
+    if (CheckClues(crossword, kept))
+        return true;
+    ReportClueFault(kept.m_notice, args.Has("--json"), io);
+    return false;
+}
+
+void ReportClueFault(const Notice& fault, bool json, CliStreams io) {
+    if (!json) {
+        io.out << NoticeText(fault, io.language) << '\n';
+        return;
+    }
+    io.out << "{" << ClueFaultFields(fault) << "}\n";
+    Complain(io, fault);
 }
 
 std::unique_ptr<CCrossword> LoadPictureOrReport(const std::string& path, CliStreams io) {

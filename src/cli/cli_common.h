@@ -37,9 +37,17 @@ std::unique_ptr<CCrossword> LoadToSolveOrReport(const std::string& path, const C
                                                 std::string_view command, bool check,
                                                 CliStreams io);
 
-// LoadOrReport, then the clue check that opening the file runs, its messages on `out`. Null after
-// the message when the file cannot be read or its clues fail.
-std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, CliStreams io);
+// LoadOrReport, then CheckCluesOrReport. Null after the message when the file cannot be read or
+// its clues fail.
+std::unique_ptr<CCrossword> LoadCheckedOrReport(const std::string& path, const CCliParsed& args,
+                                                CliStreams io);
+
+// The clue check that opening the file runs; on a fault ReportClueFault, by --json in `args`.
+bool CheckCluesOrReport(CCrossword& crossword, const CCliParsed& args, CliStreams io);
+
+// A clue fault as the answer: its words on `out`, or with `json` the object {"fault": ...} on
+// `out` and the words on `err`.
+void ReportClueFault(const Notice& fault, bool json, CliStreams io);
 
 // The crossword of a puzzle file with its cells as the file gave them (a goal picture as drawn),
 // for the commands that take the picture. Null after the message when it cannot be read.

@@ -1,4 +1,5 @@
 #include "cli/cli_common.h"
+#include "cli/cli_json.h"
 #include "messages/notice_texts.h"
 #include "solver/solution_search.h"
 
@@ -13,19 +14,44 @@ namespace {
 // would show, as it comes.
 class CCountHandler : public ISearchHandler {
 public:
-    CCountHandler(CliStreams io, std::uint64_t maxSolutions, bool printGrids, bool verbose)
-        : m_out(io.out), m_err(io.err), m_language(io.language), m_maxSolutions(maxSolutions),
-          m_printGrids(printGrids), m_verbose(verbose) {}
+    CCountHandler(CliStreams io, std::uint64_t maxSolutions, bool printGrids, bool verbose,
+                  bool json)
+        : m_io(io), m_out(io.out), m_err(io.err), m_language(io.language),
+          m_maxSolutions(maxSolutions), m_printGrids(printGrids), m_verbose(verbose), m_json(json) {
+    }
 
     void ShowSolverMessage(const Notice& notice) override {
-        m_out << NoticeText(notice, m_language) << '\n';
+        if (!m_json)
+            m_out << NoticeText(notice, m_language) << '\n';
+        else if (IsClueFault(notice.kind))
+            ReportClueFault(notice, true, m_io);
+        else if (notice.kind == NoticeKind::SolveContradiction)
+            m_contradiction = notice;
     }
     void HideProgress() override {}
     void ShowSolution(const CCrossword& solution) override {
         if (!m_printGrids)
             return;
+        if (m_json) {
+            m_grids += (m_grids.empty() ? "" : ", ") + JsonGrid(solution);
+            return;
+        }
         PrintGrid(solution, m_out);
         m_out << '\n';
+    }
+    // The object --json prints at the end.
+    std::string Json(const SearchResult& result) const {
+        const bool complete = result.outcome != SearchOutcome::StoppedInDialog &&
+                              result.outcome != SearchOutcome::StoppedByRequest;
+        std::string json = "{\"solutions\": " + std::to_string(result.solutions) +
+                           ", \"complete\": " + (complete ? "true" : "false");
+        if (m_contradiction)
+            json += ", \"contradiction\": {\"side\": \"" +
+                    std::string(m_contradiction->isRow ? "rows" : "columns") +
+                    "\", \"line\": " + std::to_string(m_contradiction->line) + "}";
+        if (m_printGrids)
+            json += ", \"grids\": [" + m_grids + "]";
+        return json + "}\n";
     }
     SolutionAnswer AskAboutSolution(const CCrossword&) override {
         ++m_asked;
@@ -45,13 +71,21 @@ public:
     }
 
 private:
+    static bool IsClueFault(NoticeKind kind) {
+        return kind >= NoticeKind::ClueGap && kind <= NoticeKind::ClueTotalsDiffer;
+    }
+
+    CliStreams m_io;
     std::ostream& m_out;
     std::ostream& m_err;
     UiLanguage m_language;
     std::uint64_t m_maxSolutions; // 0: no limit
     bool m_printGrids;
     bool m_verbose;
+    bool m_json;
     std::uint64_t m_asked = 0;
+    std::string m_grids;
+    std::optional<Notice> m_contradiction;
 };
 
 } // namespace
@@ -68,9 +102,15 @@ int RunCount(const CCliParsed& args, CliStreams io) {
     const auto crossword = LoadToSolveOrReport(args.Operand(0), args, "count", false, io);
     if (!crossword)
         return 1;
-    CCountHandler handler(io, maxSolutions, args.Has("--grid"), args.Has("--verbose"));
+    CCountHandler handler(io, maxSolutions, args.Has("--grid"), args.Has("--verbose"),
+                          args.Has("--json"));
     const SearchResult result = CSolutionSearch(*crossword).FindAllSolutions(handler);
-    io.out << "solutions=" << result.solutions << '\n';
+    if (args.Has("--json")) {
+        if (result.outcome != SearchOutcome::ClueFault)
+            io.out << handler.Json(result);
+    } else {
+        io.out << "solutions=" << result.solutions << '\n';
+    }
     // A failed clue check fails the command, as it does for check and solve.
     return result.outcome == SearchOutcome::ClueFault ? 1 : 0;
 }

@@ -1,4 +1,5 @@
 #include "cli/cli_common.h"
+#include "cli/cli_json.h"
 #include "messages/notice_texts.h"
 #include "solver/hint.h"
 
@@ -14,6 +15,17 @@ int RunHint(const CCliParsed& args, CliStreams io) {
     if (!crossword)
         return 1;
     const Hint hint = FindHint(*crossword);
+    if (args.Has("--json")) {
+        if (hint.kind == Hint::Kind::Advance) {
+            ApplyHint(*crossword, hint);
+            io.out << "{\"result\": \"advance\", \"side\": \"" << (hint.isRow ? "rows" : "columns")
+                   << "\", \"line\": " << hint.index + 1 << ", \"settled\": " << hint.cells.size()
+                   << ", \"grid\": " << JsonGrid(*crossword) << "}\n";
+            return 0;
+        }
+        io.out << "{" << SolveResultFields(hint.result) << "}\n";
+        return hint.kind == Hint::Kind::Contradiction ? 1 : 0;
+    }
     switch (hint.kind) {
     case Hint::Kind::Contradiction:
         io.out << SolveMessage(hint.result, io.language) << '\n';

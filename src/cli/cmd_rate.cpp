@@ -1,4 +1,5 @@
 #include "cli/cli_common.h"
+#include "cli/cli_json.h"
 #include "messages/notice_texts.h"
 #include "messages/notice_texts_author.h"
 #include "solver/puzzle_rating.h"
@@ -16,7 +17,7 @@ void PrintJson(const PuzzleRating& rating, std::ostream& out) {
         << ", \"probe_solvable\": " << (rating.probeSolvable ? "true" : "false")
         << ", \"passes\": " << rating.passes << ", \"probes\": " << rating.probes
         << ", \"nodes\": " << rating.nodes << ", \"difficulty\": \""
-        << DifficultyWord(rating.difficulty) << "\", \"differing\": [";
+        << DifficultyKey(rating.difficulty) << "\", \"differing\": [";
     for (std::size_t i = 0; i < rating.differing.size(); ++i) {
         out << (i ? ", " : "") << '[' << rating.differing[i].first + 1 << ", "
             << rating.differing[i].second + 1 << ']';
@@ -34,7 +35,7 @@ int RunRate(const CCliParsed& args, CliStreams io) {
         return 1;
     const PuzzleRating rating = RatePuzzle(*crossword);
     if (rating.end == PuzzleRating::End::ClueFault) {
-        io.out << NoticeText(rating.clueFault, io.language) << '\n';
+        ReportClueFault(rating.clueFault, args.Has("--json"), io);
         return 1;
     }
     if (args.Has("--json"))

@@ -1,4 +1,5 @@
 #include "cli/cli_common.h"
+#include "cli/cli_json.h"
 #include "messages/notice_texts.h"
 #include "solver/line_logic.h"
 #include "solver/propagate.h"
@@ -18,9 +19,16 @@ int RunSolve(const CCliParsed& args, CliStreams io) {
         args.Has("--complete") ? SolveByCompleteLineLogic(*crossword) : Propagate(*crossword);
     const auto output = args.Value("-o");
     std::ostream& text = output == STANDARD_STREAM ? io.err : io.out;
-    text << SolveMessage(result, io.language) << '\n';
-    if (args.Has("--grid"))
-        PrintGrid(*crossword, text);
+    if (args.Has("--json")) {
+        text << "{" << SolveResultFields(result);
+        if (args.Has("--grid"))
+            text << ", \"grid\": " << JsonGrid(*crossword);
+        text << "}\n";
+    } else {
+        text << SolveMessage(result, io.language) << '\n';
+        if (args.Has("--grid"))
+            PrintGrid(*crossword, text);
+    }
     if (output && !SaveOrReport(*crossword, *output, io))
         return 1;
     return 0;

@@ -33,11 +33,14 @@ int RunSuggest(const CCliParsed& args, CliStreams io) {
         return 1;
     const FixSuggestions fixes = SuggestFixes(*crossword);
     if (fixes.end == FixSuggestions::End::ClueFault) {
-        io.out << NoticeText(fixes.clueFault, io.language) << '\n';
+        ReportClueFault(fixes.clueFault, args.Has("--json"), io);
         return 1;
     }
     if (fixes.end == FixSuggestions::End::NoPicture) {
-        io.out << FixSummaryText(fixes, io.language) << '\n';
+        if (args.Has("--json"))
+            Complain(io, FixSummaryText(fixes, io.language));
+        else
+            io.out << FixSummaryText(fixes, io.language) << '\n';
         return 1;
     }
     if (args.Has("--json")) {

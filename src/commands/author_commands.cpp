@@ -11,6 +11,7 @@
 #include "doc/message_box_sink.h"
 #include "messages/notice_texts.h"
 #include "messages/notice_texts_author.h"
+#include "messages/window_tr.h"
 #include "platform/prompter.h"
 #include "platform/ui_text.h"
 #include "solver/hint.h"
@@ -160,7 +161,7 @@ void CAuthorCommands::OnSuggestFixes() {
     // Recalculates the clues, marks the document modified and places the caret.
     m_doc.OnCalcNumbers();
     // The cell and the clues it gives are one step, also when the check offered the fix.
-    m_doc.EndStep(UiText("исправление"));
+    m_doc.EndStep(Celvo::tr("исправление"));
 }
 
 } // namespace celvo

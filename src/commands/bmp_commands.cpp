@@ -14,7 +14,7 @@ namespace celvo {
 
 namespace {
 
-constexpr const char* BMP_FILTER_NAME = "Точечные рисунки (*.bmp)";
+constexpr const char* BMP_FILTER_NAME = QT_TRANSLATE_NOOP("Celvo", "Точечные рисунки (*.bmp)");
 constexpr const char* BMP_SUFFIX = "bmp";
 
 QString BmpFilter() {

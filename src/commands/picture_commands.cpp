@@ -6,6 +6,8 @@
 #include "commands/user_palette.h"
 #include "dialogs/picture_import_dlg.h"
 #include "messages/window_messages.h"
+#include "messages/window_tr.h"
+#include "platform/ui_text.h"
 #include "res/app_strings.h"
 
 #include <QBuffer>
@@ -24,8 +26,8 @@ QString PictureFilter() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Изображения (%1);;").arg(patterns.join(QLatin1Char(' '))) +
-           QString::fromUtf8(ALL_FILES_FILTER);
+    return Celvo::tr("Изображения (%1);;").arg(patterns.join(QLatin1Char(' '))) +
+           UiText(ALL_FILES_FILTER);
 }
 
 // The picture in `bytes` as samples, or the refusal to show.
@@ -67,7 +69,7 @@ void CExchangeCommands::OnImportImage() {
         return;
     }
     const CFilePath path = PathFromDialog(
-        m_app.m_prompter.GetOpenFileName(QString::fromUtf8(OPEN_DIALOG_TITLE), PictureFilter()));
+        m_app.m_prompter.GetOpenFileName(UiText(OPEN_DIALOG_TITLE), PictureFilter()));
     if (path.IsEmpty()) {
         m_doc.PlaceCaret();
         return;

@@ -5,6 +5,7 @@
 #include "commands/sheet_painter.h"
 #include "messages/format_texts.h"
 #include "messages/window_messages.h"
+#include "platform/ui_text.h"
 #include "res/app_strings.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_solution.h"
@@ -17,7 +18,7 @@ namespace celvo {
 
 namespace {
 
-constexpr const char* PDF_FILTER_NAME = "Файлы PDF (*.pdf)";
+constexpr const char* PDF_FILTER_NAME = QT_TRANSLATE_NOOP("Celvo", "Файлы PDF (*.pdf)");
 constexpr const char* PDF_SUFFIX = "pdf";
 
 } // namespace
@@ -27,9 +28,8 @@ bool CPrintCommands::AskSheetSolution(std::optional<CellGrid<std::uint8_t>>& sol
     std::optional<CellGrid<std::uint8_t>> known = FindSheetSolution(*m_doc.Crossword(), false);
     if (!known)
         return true;
-    const PromptAnswer answer =
-        m_app.m_prompter.ShowMessage(QString::fromUtf8(SHEET_SOLUTION_QUESTION),
-                                     PromptButtons::YesNoCancel, PromptIcon::Question);
+    const PromptAnswer answer = m_app.m_prompter.ShowMessage(
+        UiText(SHEET_SOLUTION_QUESTION), PromptButtons::YesNoCancel, PromptIcon::Question);
     if (answer == PromptAnswer::Cancel)
         return false;
     if (answer == PromptAnswer::Yes)
@@ -60,7 +60,7 @@ void CPrintCommands::OnPrint() {
     QPrintDialog dialog(&printer, m_frame.Window());
     if (m_app.m_prompter.RunDialog(dialog) == QDialog::Accepted &&
         !PaintSheet(printer, *crossword, info, solution ? &*solution : nullptr))
-        m_app.m_prompter.ShowMessage(QString::fromUtf8(PRINT_FAILED_MESSAGE), PromptButtons::Ok,
+        m_app.m_prompter.ShowMessage(UiText(PRINT_FAILED_MESSAGE), PromptButtons::Ok,
                                      PromptIcon::Exclamation);
     m_doc.PlaceCaret();
 }
@@ -70,8 +70,8 @@ void CPrintCommands::OnExportPdf() {
     if (!crossword)
         return;
     m_doc.HideCaret();
-    const QString filter = QString::fromUtf8(PDF_FILTER_NAME) + QStringLiteral(";;") +
-                           QString::fromUtf8(ALL_FILES_FILTER);
+    const QString filter =
+        UiText(PDF_FILTER_NAME) + QStringLiteral(";;") + UiText(ALL_FILES_FILTER);
     // Beside the crossword's file and named after it, as Save As names a new file.
     const CFilePath& file = m_doc.PathName();
     QString suggestion = file.IsEmpty() ? m_doc.Name() : file.Shown();
@@ -80,7 +80,7 @@ void CPrintCommands::OnExportPdf() {
         suggestion.chop(QString::fromUtf8(suffix).size() + 1);
     suggestion += QLatin1Char('.') + QLatin1String(PDF_SUFFIX);
     CFilePath path = PathFromDialog(
-        m_app.m_prompter.GetSaveFileName(QString::fromUtf8(SAVE_DIALOG_TITLE), filter, suggestion));
+        m_app.m_prompter.GetSaveFileName(UiText(SAVE_DIALOG_TITLE), filter, suggestion));
     std::optional<CellGrid<std::uint8_t>> solution;
     if (path.IsEmpty() || !AskSheetSolution(solution)) {
         m_doc.PlaceCaret();

@@ -5,6 +5,7 @@
 #include "model/atomic_file.h"
 #include "platform/file_path.h"
 #include "platform/qt_colors.h"
+#include "platform/ui_text.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -84,7 +85,7 @@ bool WriteSheetPdf(const CFilePath& path, const CCrossword& crossword, const Puz
         writer.setTitle(QString::fromStdString(info.title));
         writer.setCreator(QStringLiteral("Celvo"));
         if (!PaintSheet(writer, crossword, info, solution)) {
-            error = QString::fromUtf8(PDF_FAILED_MESSAGE);
+            error = UiText(PDF_FAILED_MESSAGE);
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "dialogs/about_dlg.h"
 
 #include "dialogs/project_links.h"
+#include "messages/window_tr.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/hyperlink_label.h"
 
@@ -15,14 +16,14 @@
 namespace celvo {
 
 CAboutBox::CAboutBox(IPrompter& prompter, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(Celvo::tr("О программе"));
 
     auto* about = new QVBoxLayout;
-    about->addWidget(new QLabel(QStringLiteral("Программа: Celvo"), this));
-    about->addWidget(new QLabel(QStringLiteral("Версия 2.0"), this));
-    about->addWidget(new QLabel(QStringLiteral("Разработчики проекта Celvo, 2026"), this));
+    about->addWidget(new QLabel(Celvo::tr("Программа: Celvo"), this));
+    about->addWidget(new QLabel(Celvo::tr("Версия 2.0"), this));
+    about->addWidget(new QLabel(Celvo::tr("Разработчики проекта Celvo, 2026"), this));
     about->addWidget(
-        new QLabel(QStringLiteral("Свободная программа для цветных японских кроссвордов"), this));
+        new QLabel(Celvo::tr("Свободная программа для цветных японских кроссвордов"), this));
 
     auto* heading = new QHBoxLayout;
     const QIcon icon = QApplication::windowIcon();
@@ -41,8 +42,7 @@ CAboutBox::CAboutBox(IPrompter& prompter, QWidget* parent) : QDialog(parent) {
 
     auto* links = new QGroupBox(this);
     auto* linkLayout = new QGridLayout(links);
-    linkLayout->addWidget(new QLabel(QStringLiteral("Домашняя страница:"), links), 0, 0,
-                          Qt::AlignRight);
+    linkLayout->addWidget(new QLabel(Celvo::tr("Домашняя страница:"), links), 0, 0, Qt::AlignRight);
     linkLayout->addWidget(m_homePage, 0, 1);
     linkLayout->addWidget(new QLabel(QStringLiteral("E-mail:"), links), 1, 0, Qt::AlignRight);
     linkLayout->addWidget(m_email, 1, 1);

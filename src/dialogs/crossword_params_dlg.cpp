@@ -1,8 +1,10 @@
 #include "dialogs/crossword_params_dlg.h"
 
 #include "messages/window_messages.h"
+#include "messages/window_tr.h"
 #include "model/crossword.h"
 #include "platform/stored_settings.h"
+#include "platform/ui_text.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/number_field.h"
 
@@ -42,7 +44,7 @@ CCrosswordParamsDlg::CCrosswordParamsDlg(AppState& app, const CCrossword& crossw
 }
 
 void CCrosswordParamsDlg::BuildControls() {
-    setWindowTitle(QStringLiteral("Создание кроссворда"));
+    setWindowTitle(Celvo::tr("Создание кроссворда"));
 
     m_rowsEdit = new NumberField(1, MAX_BYTE, this);
     m_colsEdit = new NumberField(1, MAX_BYTE, this);
@@ -56,15 +58,15 @@ void CCrosswordParamsDlg::BuildControls() {
     auto makeGroup = [this](const QString& title, NumberField* vertical, NumberField* horizontal) {
         auto* group = new QGroupBox(title, this);
         auto* form = new QFormLayout(group);
-        form->addRow(QStringLiteral("по вертикали:"), vertical);
-        form->addRow(QStringLiteral("по горизонтали:"), horizontal);
+        form->addRow(Celvo::tr("по вертикали:"), vertical);
+        form->addRow(Celvo::tr("по горизонтали:"), horizontal);
         return group;
     };
-    QGroupBox* sizeGroup = makeGroup(QStringLiteral("Размеры кроссворда"), m_rowsEdit, m_colsEdit);
+    QGroupBox* sizeGroup = makeGroup(Celvo::tr("Размеры кроссворда"), m_rowsEdit, m_colsEdit);
     QGroupBox* depthGroup =
-        makeGroup(QStringLiteral("Количество чисел"), m_topDepthEdit, m_leftDepthEdit);
+        makeGroup(Celvo::tr("Количество чисел"), m_topDepthEdit, m_leftDepthEdit);
 
-    auto* heading = new QLabel(QStringLiteral("Параметры кроссворда"), this);
+    auto* heading = new QLabel(Celvo::tr("Параметры кроссворда"), this);
     heading->setAlignment(Qt::AlignHCenter);
 
     auto* groups = new QHBoxLayout;
@@ -111,7 +113,7 @@ void CCrosswordParamsDlg::accept() {
     if (!ExchangeAndCheck())
         return;
     if ((m_nLeftDepth == 0) != (m_nTopDepth == 0)) {
-        m_app.m_prompter.ShowMessage(QString::fromUtf8(DEPTH_RULE_MESSAGE), PromptButtons::Ok,
+        m_app.m_prompter.ShowMessage(UiText(DEPTH_RULE_MESSAGE), PromptButtons::Ok,
                                      PromptIcon::Exclamation);
         return;
     }

@@ -1,5 +1,6 @@
 #include "dialogs/fix_list_dlg.h"
 
+#include "messages/window_tr.h"
 #include "platform/ui_text.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@ namespace celvo {
 CFixListDlg::CFixListDlg(const QString& summary, const std::vector<FixChange>& changes,
                          QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Предложить исправления"));
+    setWindowTitle(Celvo::tr("Предложить исправления"));
     auto* text = new QLabel(summary, this);
     text->setWordWrap(true);
     m_list = new QListWidget(this);
@@ -22,8 +23,8 @@ CFixListDlg::CFixListDlg(const QString& summary, const std::vector<FixChange>& c
     if (!changes.empty())
         m_list->setCurrentRow(0);
 
-    m_apply = new QPushButton(QStringLiteral("Применить"), this);
-    m_close = new QPushButton(QStringLiteral("Закрыть"), this);
+    m_apply = new QPushButton(Celvo::tr("Применить"), this);
+    m_close = new QPushButton(Celvo::tr("Закрыть"), this);
     m_apply->setDefault(true);
     m_close->setAutoDefault(false);
     m_apply->setEnabled(!changes.empty());
@@ -47,8 +48,9 @@ int CFixListDlg::ChosenIndex() const {
 }
 
 QString CFixListDlg::ChangeText(const FixChange& change) {
-    const QString value = change.colour == 0 ? UiText("фон") : UiText("цвет %1").arg(change.colour);
-    return UiText("Строка %1, столбец %2: %3")
+    const QString value =
+        change.colour == 0 ? Celvo::tr("фон") : Celvo::tr("цвет %1").arg(change.colour);
+    return Celvo::tr("Строка %1, столбец %2: %3")
         .arg(change.row + 1)
         .arg(change.column + 1)
         .arg(value);

@@ -1,5 +1,6 @@
 #include "dialogs/palette_dlg.h"
 
+#include "messages/window_tr.h"
 #include "palette/color_swatch.h"
 #include "platform/stored_settings.h"
 #include "widgets/dialog_buttons.h"
@@ -38,15 +39,15 @@ CPaletteDlg::CPaletteDlg(AppState& app, std::uint8_t count, const COLORREF* colo
 }
 
 void CPaletteDlg::BuildControls() {
-    setWindowTitle(QStringLiteral("Настройка палитры"));
+    setWindowTitle(Celvo::tr("Настройка палитры"));
     for (int i = 0; i < MAX_COLORS; ++i)
         RebuildSwatch(i);
 
     m_countEdit = new NumberField(MIN_COUNT, MAX_COLORS, this);
     m_countEdit->setValue(m_count);
-    auto* countLabel = new QLabel(QStringLiteral("Количество цветов:"), this);
+    auto* countLabel = new QLabel(Celvo::tr("Количество цветов:"), this);
     countLabel->setBuddy(m_countEdit);
-    auto* backgroundLabel = new QLabel(QStringLiteral("Цвет фона:"), this);
+    auto* backgroundLabel = new QLabel(Celvo::tr("Цвет фона:"), this);
 
     for (int i = 0; i < MAX_COLORS; ++i) {
         auto* button = new QPushButton(this);

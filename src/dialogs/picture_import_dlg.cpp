@@ -1,5 +1,6 @@
 #include "dialogs/picture_import_dlg.h"
 
+#include "messages/window_tr.h"
 #include "platform/qt_colors.h"
 #include "widgets/dialog_buttons.h"
 
@@ -31,7 +32,7 @@ QImage CellsImage(const BmpPicture& picture) {
 }
 
 QString ColorCountText(int count) {
-    return count > MAX_COLORS ? QStringLiteral("больше 16") : QString::number(count);
+    return count > MAX_COLORS ? Celvo::tr("больше 16") : QString::number(count);
 }
 
 QSpinBox* MakeSpinBox(int lo, int hi, int value, const char* name, QWidget* parent) {
@@ -47,24 +48,24 @@ QSpinBox* MakeSpinBox(int lo, int hi, int value, const char* name, QWidget* pare
 
 CPictureImportDlg::CPictureImportDlg(const RgbaPicture& picture, QWidget* parent)
     : QDialog(parent), m_picture(picture), m_facts(InspectPicture(picture)) {
-    setWindowTitle(QStringLiteral("Импорт изображения"));
+    setWindowTitle(Celvo::tr("Импорт изображения"));
     const PictureImportChoice defaults = DefaultImportChoice(m_facts);
 
-    auto* about = new QLabel(QStringLiteral("Рисунок: %1 × %2 точек, цветов: %3.\nФон: %4.")
-                                 .arg(picture.width)
-                                 .arg(picture.height)
-                                 .arg(ColorCountText(m_facts.colorCount))
-                                 .arg(m_facts.transparentBackground
-                                          ? QStringLiteral("прозрачные точки")
-                                          : QStringLiteral("самый частый цвет края")),
-                             this);
+    auto* about =
+        new QLabel(Celvo::tr("Рисунок: %1 × %2 точек, цветов: %3.\nФон: %4.")
+                       .arg(picture.width)
+                       .arg(picture.height)
+                       .arg(ColorCountText(m_facts.colorCount))
+                       .arg(m_facts.transparentBackground ? Celvo::tr("прозрачные точки")
+                                                          : Celvo::tr("самый частый цвет края")),
+                   this);
     m_width = MakeSpinBox(1, PICTURE_MAX_SIDE, defaults.size.width, "width", this);
     m_height = MakeSpinBox(1, PICTURE_MAX_SIDE, defaults.size.height, "height", this);
     m_colors = MakeSpinBox(PICTURE_MIN_COLORS, MAX_COLORS, defaults.colors, "colors", this);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Ширина:"), m_width);
-    form->addRow(QStringLiteral("&Высота:"), m_height);
-    form->addRow(QStringLiteral("&Цветов вместе с фоном:"), m_colors);
+    form->addRow(Celvo::tr("&Ширина:"), m_width);
+    form->addRow(Celvo::tr("&Высота:"), m_height);
+    form->addRow(Celvo::tr("&Цветов вместе с фоном:"), m_colors);
 
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("preview"));
@@ -143,7 +144,7 @@ void CPictureImportDlg::UpdatePreview() {
     m_preview->setPixmap(QPixmap::fromImage(
         CellsImage(m_result).scaled(m_result.nCols * scale, m_result.nRows * scale,
                                     Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    m_summary->setText(QStringLiteral("Кроссворд: %1 × %2 клеток, цветов: %3.")
+    m_summary->setText(Celvo::tr("Кроссворд: %1 × %2 клеток, цветов: %3.")
                            .arg(m_result.nCols)
                            .arg(m_result.nRows)
                            .arg(std::max<int>(m_result.nColors, 2)));

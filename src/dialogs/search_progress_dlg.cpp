@@ -1,6 +1,6 @@
 #include "dialogs/search_progress_dlg.h"
 
-#include "platform/ui_text.h"
+#include "messages/window_tr.h"
 
 #include <QEventLoop>
 #include <QGridLayout>
@@ -30,22 +30,22 @@ std::int64_t SteadyMilliseconds() {
 QString FormatSearchTime(std::int64_t seconds) {
     if (seconds < MINUTES_ONLY_FROM_SECONDS)
         return QString::asprintf("%02d:%02d", int(seconds / 60), int(seconds % 60));
-    return UiShownText(QString::asprintf("%lld мин", static_cast<long long>(seconds / 60)));
+    return Celvo::tr("%1 мин").arg(seconds / 60);
 }
 
 CSearchProgressDlg::CSearchProgressDlg(QWidget* parent, Clock clock)
     : QDialog(parent), m_clock(clock ? std::move(clock) : Clock(SteadyMilliseconds)) {
-    setWindowTitle(QStringLiteral("Решение"));
+    setWindowTitle(Celvo::tr("Решение"));
 
-    auto* searching = new QLabel(QStringLiteral("Идёт поиск решений кроссворда..."), this);
-    auto* elapsed = new QLabel(QStringLiteral("Прошло времени:"), this);
+    auto* searching = new QLabel(Celvo::tr("Идёт поиск решений кроссворда..."), this);
+    auto* elapsed = new QLabel(Celvo::tr("Прошло времени:"), this);
     m_timeText = new QLabel(QStringLiteral("00:00"), this);
     m_timeText->setObjectName(QStringLiteral("timeText"));
     m_timeText->setAlignment(Qt::AlignCenter);
     // Room for the longest text, so the dialog does not change its size as time goes on.
     m_timeText->setMinimumWidth(m_timeText->fontMetrics().horizontalAdvance(
         FormatSearchTime(std::int64_t(99999) * 60) + QStringLiteral("  ")));
-    m_stop = new QPushButton(QStringLiteral("Остановить"), this);
+    m_stop = new QPushButton(Celvo::tr("Остановить"), this);
     m_stop->setDefault(true);
 
     auto* stopRow = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "dialogs/settings_dlg.h"
 
+#include "messages/window_tr.h"
 #include "platform/stored_settings.h"
 #include "widgets/dialog_buttons.h"
 
@@ -15,18 +16,18 @@ namespace celvo {
 
 CSettingsDlg::CSettingsDlg(const AppOptions& options, ISettingsStore& store, QWidget* parent)
     : QDialog(parent), m_store(store) {
-    setWindowTitle(QStringLiteral("Настройки"));
+    setWindowTitle(Celvo::tr("Настройки"));
 
-    auto* strikeGroup = new QGroupBox(QStringLiteral("Зачёркивание чисел"), this);
-    m_thinStrike = new QRadioButton(QStringLiteral("Тонкая линия"), strikeGroup);
-    m_thickStrike = new QRadioButton(QStringLiteral("Толстая линия"), strikeGroup);
+    auto* strikeGroup = new QGroupBox(Celvo::tr("Зачёркивание чисел"), this);
+    m_thinStrike = new QRadioButton(Celvo::tr("Тонкая линия"), strikeGroup);
+    m_thickStrike = new QRadioButton(Celvo::tr("Толстая линия"), strikeGroup);
     auto* strikeLayout = new QVBoxLayout(strikeGroup);
     strikeLayout->addWidget(m_thinStrike);
     strikeLayout->addWidget(m_thickStrike);
 
-    m_drawLines = new QCheckBox(QStringLiteral("Рисовать линиями, а не прямоугольниками"), this);
-    m_fillAtOnce = new QCheckBox(QStringLiteral("Закрашивать сразу"), this);
-    m_fitWindow = new QCheckBox(QStringLiteral("Менять размер окна при открытии файла"), this);
+    m_drawLines = new QCheckBox(Celvo::tr("Рисовать линиями, а не прямоугольниками"), this);
+    m_fillAtOnce = new QCheckBox(Celvo::tr("Закрашивать сразу"), this);
+    m_fitWindow = new QCheckBox(Celvo::tr("Менять размер окна при открытии файла"), this);
 
     m_ok = MakeOkButton(this);
     m_cancel = MakeCancelButton(this);

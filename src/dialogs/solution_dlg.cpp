@@ -1,5 +1,7 @@
 #include "dialogs/solution_dlg.h"
 
+#include "messages/window_tr.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,16 +10,16 @@
 namespace celvo {
 
 CSolutionDlg::CSolutionDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Решение"));
+    setWindowTitle(Celvo::tr("Решение"));
 
-    auto* found = new QLabel(QStringLiteral("Получено очередное решение."), this);
-    auto* question = new QLabel(QStringLiteral("Что с ним делать?"), this);
+    auto* found = new QLabel(Celvo::tr("Получено очередное решение."), this);
+    auto* question = new QLabel(Celvo::tr("Что с ним делать?"), this);
     found->setAlignment(Qt::AlignCenter);
     question->setAlignment(Qt::AlignCenter);
 
-    auto* next = new QPushButton(QStringLiteral("Далее"), this);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"), this);
-    auto* stop = new QPushButton(QStringLiteral("Стоп"), this);
+    auto* next = new QPushButton(Celvo::tr("Далее"), this);
+    auto* save = new QPushButton(Celvo::tr("Сохранить"), this);
+    auto* stop = new QPushButton(Celvo::tr("Стоп"), this);
     next->setDefault(true);
 
     auto* buttons = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
 #include "messages/window_messages.h"
+#include "messages/window_tr.h"
 #include "model/crossword_file.h"
 #include "model/journal_rollback.h"
 #include "palette/apply_palette.h"
@@ -202,7 +203,7 @@ bool CCelvoDoc::OnSaveDocument(const CFilePath& path, const IPuzzleFormat* forma
         return false;
     const IPuzzleFormat& target = format ? *format : Format();
     HideCaret();
-    EndStep(UiText("изменение"));
+    EndStep(Celvo::tr("изменение"));
     // The name changes only with a file that was really written.
     if (!WriteTo(path, target))
         return false;

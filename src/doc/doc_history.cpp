@@ -2,6 +2,7 @@
 
 #include "doc/celvo_doc.h"
 
+#include "messages/window_tr.h"
 #include "platform/ui_text.h"
 
 namespace celvo {
@@ -59,7 +60,7 @@ void CCelvoDoc::StepHistory(bool back) {
     if (!m_pCrossword || IsSearching())
         return;
     // A change not closed yet is the newest step.
-    EndStep(UiText("изменение"));
+    EndStep(Celvo::tr("изменение"));
     const std::unique_ptr<CCrossword> before = CopyForHistory(*m_pCrossword);
     const bool editBefore = m_bEditMode;
     const UndoEffect effect = back ? m_history.Undo(m_pCrossword, m_bEditMode)

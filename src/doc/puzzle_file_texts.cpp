@@ -3,6 +3,7 @@
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
 #include "messages/window_messages.h"
+#include "messages/window_tr.h"
 #include "platform/ui_text.h"
 #include "res/app_strings.h"
 
@@ -39,7 +40,7 @@ QString OpenFileFilter() {
         filters << FormatFilter(*format);
         every << Patterns(*format);
     }
-    filters << UiText("Все поддерживаемые (") + every.join(QLatin1Char(' ')) + QLatin1Char(')');
+    filters << Celvo::tr("Все поддерживаемые (") + every.join(QLatin1Char(' ')) + QLatin1Char(')');
     filters << UiText(ALL_FILES_FILTER);
     return filters.join(QStringLiteral(";;"));
 }
@@ -71,7 +72,7 @@ QString Losses(const std::vector<FormatLoss>& losses) {
 QString NmgLosses(const std::vector<FormatLoss>& droppedByNmg) {
     if (droppedByNmg.empty())
         return {};
-    return UiText(" (без: %1)").arg(Losses(droppedByNmg));
+    return Celvo::tr(" (без: %1)").arg(Losses(droppedByNmg));
 }
 
 } // namespace
@@ -81,17 +82,17 @@ QString KeepFormatQuestion(const QString& fileName, const IPuzzleFormat& format,
                            const std::vector<FormatLoss>& droppedByNmg) {
     const QString title = Title(format);
     const QString kept = dropped.empty()
-                             ? UiText("В этом формате кроссворд сохранится целиком.")
-                             : UiText("В этом формате не сохранятся: %1.").arg(Losses(dropped));
-    return UiText("Файл «%1» в формате «%2».\n%3\n\nСохранить в формате «%2»?\n"
-                  "«Нет» — сохранить как кроссворд Celvo (.nmg)%4.")
+                             ? Celvo::tr("В этом формате кроссворд сохранится целиком.")
+                             : Celvo::tr("В этом формате не сохранятся: %1.").arg(Losses(dropped));
+    return Celvo::tr("Файл «%1» в формате «%2».\n%3\n\nСохранить в формате «%2»?\n"
+                     "«Нет» — сохранить как кроссворд Celvo (.nmg)%4.")
         .arg(fileName, title, kept, NmgLosses(droppedByNmg));
 }
 
 QString CannotKeepFormatQuestion(const QString& fileName, const FormatNotice& reason,
                                  const std::vector<FormatLoss>& droppedByNmg) {
-    return UiText("Кроссворд нельзя сохранить в формате файла «%1»: %2.\n\n"
-                  "Сохранить его как кроссворд Celvo (.nmg)%3?")
+    return Celvo::tr("Кроссворд нельзя сохранить в формате файла «%1»: %2.\n\n"
+                     "Сохранить его как кроссворд Celvo (.nmg)%3?")
         .arg(fileName, FormatNoticeMessage(reason), NmgLosses(droppedByNmg));
 }
 

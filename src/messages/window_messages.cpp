@@ -2,13 +2,14 @@
 
 #include "messages/format_texts.h"
 #include "messages/notice_texts.h"
+#include "messages/window_tr.h"
 
 #include <QCoreApplication>
 
 namespace celvo {
 
 UiLanguage WindowLanguage() {
-    const bool english = QCoreApplication::translate("Celvo", "Готов") != QStringLiteral("Готов");
+    const bool english = Celvo::tr("Готов") != QStringLiteral("Готов");
     return english ? UiLanguage::English : UiLanguage::Russian;
 }
 
@@ -21,24 +22,24 @@ QString FormatNoticeMessage(const FormatNotice& notice) {
 }
 
 QString SaveChangesQuestion(const QString& name) {
-    return QStringLiteral("Кроссворд «%1» изменён. Сохранить изменения?").arg(name);
+    return Celvo::tr("Кроссворд «%1» изменён. Сохранить изменения?").arg(name);
 }
 
 QString ChangedOnDiskQuestion(const QString& name) {
-    return QStringLiteral("Файл «%1» изменён другой программой. Сохранить поверх его изменений?")
+    return Celvo::tr("Файл «%1» изменён другой программой. Сохранить поверх его изменений?")
         .arg(name);
 }
 
 QString MissingNumbersQuestion() {
-    return QStringLiteral("В кроссворде отсутствуют числа. Рассчитать их?");
+    return Celvo::tr("В кроссворде отсутствуют числа. Рассчитать их?");
 }
 
 QString ClearQuestion() {
-    return QStringLiteral("Вы уверены, что хотите очистить кроссворд?");
+    return Celvo::tr("Вы уверены, что хотите очистить кроссворд?");
 }
 
 QString NumberRangeMessage(int lo, int hi) {
-    return QStringLiteral("Введите целое число от %1 до %2.").arg(lo).arg(hi);
+    return Celvo::tr("Введите целое число от %1 до %2.").arg(lo).arg(hi);
 }
 
 } // namespace celvo

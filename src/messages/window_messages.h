@@ -31,17 +31,21 @@ QString NumberRangeMessage(int lo, int hi);
 
 // The parameters dialog with exactly one clue depth of zero. Kept exactly as users know it: the
 // second line starts with 23 blanks (pinned by tests/dialogs/params_dlg_test.cpp).
-inline constexpr const char* DEPTH_RULE_MESSAGE = "Нельзя вводить одно количество чисел нулевым,\n"
-                                                  "                       а другое ненулевым.";
+inline constexpr const char* DEPTH_RULE_MESSAGE =
+    QT_TRANSLATE_NOOP("Celvo", "Нельзя вводить одно количество чисел нулевым,\n"
+                               "                       а другое ненулевым.");
 
 // Printing and PDF export of the sheet: the question when a solution is known, and the failures.
-inline constexpr const char* SHEET_SOLUTION_QUESTION = "Напечатать решение на второй странице?";
-inline constexpr const char* PRINT_FAILED_MESSAGE = "Не удалось напечатать кроссворд.";
-inline constexpr const char* PDF_FAILED_MESSAGE = "Не удалось создать PDF-файл.";
+inline constexpr const char* SHEET_SOLUTION_QUESTION =
+    QT_TRANSLATE_NOOP("Celvo", "Напечатать решение на второй странице?");
+inline constexpr const char* PRINT_FAILED_MESSAGE =
+    QT_TRANSLATE_NOOP("Celvo", "Не удалось напечатать кроссворд.");
+inline constexpr const char* PDF_FAILED_MESSAGE =
+    QT_TRANSLATE_NOOP("Celvo", "Не удалось создать PDF-файл.");
 
 // The buttons of the message boxes.
-inline constexpr const char* YES_BUTTON = "Да";
-inline constexpr const char* NO_BUTTON = "Нет";
-inline constexpr const char* CANCEL_BUTTON = "Отмена";
+inline constexpr const char* YES_BUTTON = QT_TRANSLATE_NOOP("Celvo", "Да");
+inline constexpr const char* NO_BUTTON = QT_TRANSLATE_NOOP("Celvo", "Нет");
+inline constexpr const char* CANCEL_BUTTON = QT_TRANSLATE_NOOP("Celvo", "Отмена");
 
 } // namespace celvo

@@ -2,6 +2,7 @@
 
 #include "messages/window_messages.h"
 #include "platform/qt_colors.h"
+#include "platform/ui_text.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -49,7 +50,7 @@ PromptAnswer QtPrompter::ShowMessage(const QString& text, PromptButtons buttons,
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
-    // The program speaks Russian whatever the desktop's language.
+    // The window's own words for the buttons, in its language, not those of Qt's translation.
     const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
         {QMessageBox::Ok, "OK"},
         {QMessageBox::Yes, YES_BUTTON},
@@ -57,7 +58,7 @@ PromptAnswer QtPrompter::ShowMessage(const QString& text, PromptButtons buttons,
         {QMessageBox::Cancel, CANCEL_BUTTON}};
     for (const auto& [button, label] : texts) {
         if (QAbstractButton* shown = box.button(button))
-            shown->setText(QString::fromUtf8(label));
+            shown->setText(UiText(label));
     }
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -1,15 +1,17 @@
 #include "res/command_table.h"
 
+#include <QtGlobal>
+
 namespace celvo {
 
 std::string_view MenuTitle(MenuId menu) {
     switch (menu) {
     case MenuId::File:
-        return "&Файл";
+        return QT_TRANSLATE_NOOP("Celvo", "&Файл");
     case MenuId::Edit:
-        return "&Правка";
+        return QT_TRANSLATE_NOOP("Celvo", "&Правка");
     case MenuId::View:
-        return "&Вид";
+        return QT_TRANSLATE_NOOP("Celvo", "&Вид");
     case MenuId::Help:
         return "&?";
     case MenuId::None:

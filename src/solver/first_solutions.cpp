@@ -8,10 +8,11 @@ namespace celvo {
 
 namespace {
 
-// Keeps the cells of the first two solutions and stops at the second, as `count --max 2`.
+// Keeps the cells of the first two solutions and stops at the `limit`th (the second for
+// `count --max 2`).
 class CFirstTwoHandler : public ISearchHandler {
 public:
-    explicit CFirstTwoHandler(FirstSolutions& out) : m_out(out) {}
+    CFirstTwoHandler(FirstSolutions& out, int limit) : m_out(out), m_limit(limit) {}
 
     void ShowSolverMessage(const Notice& notice) override {
         if (m_out.clueFault.kind == NoticeKind::None)
@@ -19,13 +20,15 @@ public:
     }
     void HideProgress() override {}
     void ShowSolution(const CCrossword& solution) override {
-        std::vector<std::uint8_t>& cells = m_out.count == 0 ? m_out.first : m_out.second;
-        const auto& data = solution.m_cells.Data();
-        cells.assign(data.begin(), data.end());
+        if (m_out.count < 2) {
+            std::vector<std::uint8_t>& cells = m_out.count == 0 ? m_out.first : m_out.second;
+            const auto& data = solution.m_cells.Data();
+            cells.assign(data.begin(), data.end());
+        }
         ++m_out.count;
     }
     SolutionAnswer AskAboutSolution(const CCrossword&) override {
-        return m_out.count >= 2 ? SolutionAnswer::Stop : SolutionAnswer::Next;
+        return m_out.count >= m_limit ? SolutionAnswer::Stop : SolutionAnswer::Next;
     }
     void SaveSolution(const CCrossword&) override {}
     void ShowProgress() override {}
@@ -33,15 +36,21 @@ public:
 
 private:
     FirstSolutions& m_out;
+    int m_limit;
 };
 
 } // namespace
 
 FirstSolutions FindFirstTwoSolutions(const CCrossword& crossword, CStopSignal* stop,
                                      SearchTuning tuning) {
+    return FindFirstSolutions(crossword, 2, stop, tuning);
+}
+
+FirstSolutions FindFirstSolutions(const CCrossword& crossword, int limit, CStopSignal* stop,
+                                  SearchTuning tuning) {
     FirstSolutions out;
     CSolutionSearch search(crossword, tuning);
-    CFirstTwoHandler handler(out);
+    CFirstTwoHandler handler(out, std::max(limit, 2));
     if (stop)
         stop->Register(search);
     const SearchResult result = search.FindAllSolutions(handler);

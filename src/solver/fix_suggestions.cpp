@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <tuple>
 
 namespace celvo {
 
@@ -40,11 +43,21 @@ struct CandidateResult {
     bool valid = false;
     int solutions = 0;
     int differing = 0;
+    bool keepsAmbiguity = false; // its first two solutions still differ in a cell that differs now
 };
 
 } // namespace
 
 FixSuggestions SuggestFixes(const CCrossword& picture, CStopSignal* stop, unsigned threads) {
+    FixSearch how;
+    how.threads = threads;
+    return SuggestFixes(picture, stop, how);
+}
+
+FixSuggestions SuggestFixes(const CCrossword& picture, CStopSignal* stop, const FixSearch& how) {
+    const std::size_t listed = how.listed;
+    const auto& allowed = how.allowed;
+    unsigned threads = how.threads;
     FixSuggestions fixes;
     const auto& cells = picture.m_cells.Data();
     if (std::none_of(cells.begin(), cells.end(),
@@ -66,7 +79,8 @@ FixSuggestions SuggestFixes(const CCrossword& picture, CStopSignal* stop, unsign
         fixes.end = FixSuggestions::End::AlreadyUnique;
         return fixes;
     }
-    const std::vector<int> differing = DifferingCells(before);
+    fixes.differing = DifferingCells(before);
+    const std::vector<int>& differing = fixes.differing;
     fixes.differingBefore = int(differing.size());
 
     // The differing cells and their neighbours, in row-major order.
@@ -85,14 +99,15 @@ FixSuggestions SuggestFixes(const CCrossword& picture, CStopSignal* stop, unsign
             continue;
         const std::uint8_t current = PictureValue(cells[cell]);
         for (int colour = 0; colour < picture.m_nColors; ++colour) {
-            if (colour != current)
-                candidates.push_back({cell / cols, cell % cols, std::uint8_t(colour)});
+            const FixChange change{cell / cols, cell % cols, std::uint8_t(colour)};
+            if (colour != current && (!allowed || allowed(change)))
+                candidates.push_back(change);
         }
     }
     fixes.candidates = candidates.size();
 
-    // Workers take the candidates in order; once ten have made the solution unique, none after
-    // the tenth can be listed, so the rest are skipped.
+    // Workers take the candidates in order; once `listed` have made the solution unique, none
+    // after the last of them can be listed, so the rest are skipped.
     std::vector<CandidateResult> results(candidates.size());
     std::atomic<std::size_t> next{0};
     std::mutex mutex;
@@ -101,7 +116,7 @@ FixSuggestions SuggestFixes(const CCrossword& picture, CStopSignal* stop, unsign
         const std::lock_guard lock(mutex);
         return std::count_if(uniqueFound.begin(), uniqueFound.end(), [&](std::size_t i) {
                    return i < index;
-               }) >= std::ptrdiff_t(MAX_FIX_SUGGESTIONS);
+               }) >= std::ptrdiff_t(std::min<std::size_t>(listed, PTRDIFF_MAX));
     };
     auto work = [&] {
         for (;;) {
@@ -111,12 +126,17 @@ FixSuggestions SuggestFixes(const CCrossword& picture, CStopSignal* stop, unsign
             CandidateResult& result = results[index];
             const auto changed = PuzzleOf(picture, &candidates[index], nullptr);
             if (changed) {
-                const FirstSolutions found = FindFirstTwoSolutions(*changed, stop);
+                const FirstSolutions found = FindFirstSolutions(*changed, how.countUpTo, stop);
                 if (found.end == FirstSolutions::End::Stopped)
                     return;
                 result.valid = true;
                 result.solutions = found.count;
-                result.differing = int(DifferingCells(found).size());
+                const std::vector<int> after = DifferingCells(found);
+                result.differing = int(after.size());
+                result.keepsAmbiguity =
+                    how.resolveFirst && std::any_of(after.begin(), after.end(), [&](int cell) {
+                        return std::binary_search(differing.begin(), differing.end(), cell);
+                    });
                 if (found.count == 1) {
                     const std::lock_guard lock(mutex);
                     uniqueFound.push_back(index);
@@ -139,8 +159,7 @@ FixSuggestions SuggestFixes(const CCrossword& picture, CStopSignal* stop, unsign
         return fixes;
     }
 
-    for (std::size_t i = 0; i < candidates.size() && fixes.changes.size() < MAX_FIX_SUGGESTIONS;
-         ++i) {
+    for (std::size_t i = 0; i < candidates.size() && fixes.changes.size() < listed; ++i) {
         if (results[i].done && results[i].valid && results[i].solutions == 1)
             fixes.changes.push_back(candidates[i]);
     }
@@ -148,16 +167,20 @@ FixSuggestions SuggestFixes(const CCrossword& picture, CStopSignal* stop, unsign
         fixes.unique = true;
         return fixes;
     }
-    // None is unique, so every candidate ran; list those that leave the fewest differences.
-    int fewest = -1;
+    // None is unique, so every candidate ran; list those that leave the fewest solutions (as far
+    // as they were counted), then the fewest differences.
+    using Rank = std::tuple<bool, int, int>;
+    auto rankOf = [](const CandidateResult& r) {
+        return Rank{r.keepsAmbiguity, r.solutions, r.differing};
+    };
+    std::optional<Rank> fewest;
     for (const CandidateResult& result : results) {
-        if (result.valid && result.solutions >= 2 && (fewest < 0 || result.differing < fewest))
-            fewest = result.differing;
+        if (result.valid && result.solutions >= 2 && (!fewest || rankOf(result) < *fewest))
+            fewest = rankOf(result);
     }
-    fixes.differingAfter = std::max(fewest, 0);
-    for (std::size_t i = 0; i < candidates.size() && fixes.changes.size() < MAX_FIX_SUGGESTIONS;
-         ++i) {
-        if (results[i].valid && results[i].solutions >= 2 && results[i].differing == fewest)
+    fixes.differingAfter = fewest ? std::get<2>(*fewest) : 0;
+    for (std::size_t i = 0; i < candidates.size() && fixes.changes.size() < listed; ++i) {
+        if (results[i].valid && results[i].solutions >= 2 && rankOf(results[i]) == *fewest)
             fixes.changes.push_back(candidates[i]);
     }
     return fixes;

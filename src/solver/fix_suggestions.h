@@ -3,6 +3,7 @@
 #include "solver/first_solutions.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace celvo {
@@ -22,6 +23,8 @@ struct FixChange {
     bool operator==(const FixChange&) const = default;
 };
 
+constexpr std::size_t MAX_FIX_SUGGESTIONS = 10;
+
 struct FixSuggestions {
     enum class End {
         Suggested,     // `changes` below
@@ -32,21 +35,38 @@ struct FixSuggestions {
     };
     End end = End::Suggested;
     Notice clueFault;
-    int differingBefore = 0; // cells where the picture's first two solutions differ
+    int differingBefore = 0;    // cells where the picture's first two solutions differ
+    std::vector<int> differing; // those cells, row-major numbers
     // True: every change listed makes the solution unique. False: none does, and the changes
     // listed leave the fewest cells (`differingAfter`) where the first two solutions differ.
     bool unique = false;
     int differingAfter = 0;
-    std::vector<FixChange> changes; // at most MAX_FIX_SUGGESTIONS, by row, column, colour
+    std::vector<FixChange> changes; // at most `listed`, by row, column, colour
     std::size_t candidates = 0;     // changes tried
 };
 
-constexpr std::size_t MAX_FIX_SUGGESTIONS = 10;
-
 // `picture`: a crossword whose cells hold the picture (0 and CELL_CROSS background); its clues
-// are not looked at. `threads` 0 takes one a core.
+// are not looked at. `threads` 0 takes one a core. At most `listed` changes are listed (and
+// once that many are known to make the solution unique, no further candidate is tried).
 FixSuggestions SuggestFixes(const CCrossword& picture, CStopSignal* stop = nullptr,
                             unsigned threads = 0);
+
+struct FixSearch {
+    unsigned threads = 0;
+    std::size_t listed = MAX_FIX_SUGGESTIONS;
+    // Only the changes it accepts are tried (all, when empty).
+    std::function<bool(const FixChange&)> allowed;
+    // With more than 2, a change that leaves the picture ambiguous is rated by how many
+    // solutions (up to this many) its clues have first, then by the differing cells: one that
+    // settles one of several independent ambiguities counts as progress even when the first two
+    // solutions then differ in as many cells somewhere else.
+    int countUpTo = 2;
+    // Before anything else, a change whose first two solutions no longer differ in any cell that
+    // differs now ranks first: it settles the ambiguity the search shows, even where another one
+    // (found next) leaves as many differing cells.
+    bool resolveFirst = false;
+};
+FixSuggestions SuggestFixes(const CCrossword& picture, CStopSignal* stop, const FixSearch& how);
 
 // Applies a change to the picture and calculates its clues again.
 void ApplyFix(CCrossword& picture, const FixChange& change);

@@ -1,6 +1,7 @@
 #include "view/celvo_view.h"
 
 #include "doc/celvo_doc.h"
+#include "messages/window_tr.h"
 #include "model/caret_placement.h"
 #include "model/crossword_layout.h"
 #include "model/crossword_painter.h"
@@ -459,7 +460,7 @@ void CCelvoView::ShowPointerInfo(std::optional<QPointF> client) {
         const QPoint doc = DocumentPoint(*client);
         const auto item = CrosswordLayout(*crossword).HitTest(doc.x(), doc.y());
         if (item && item->area == AREA_GRID)
-            cell = UiText("Строка %1, столбец %2").arg(item->Row() + 1).arg(item->Column() + 1);
+            cell = Celvo::tr("Строка %1, столбец %2").arg(item->Row() + 1).arg(item->Column() + 1);
     }
     if (m_input.IsGridStrokeInProgress()) {
         const auto [columns, rows] = m_input.StrokeExtent();
@@ -473,10 +474,10 @@ QString CCelvoView::StrokeStepName() const {
     if (!m_input.IsStrokeInProgress())
         return QString();
     if (!m_input.IsGridStrokeInProgress())
-        return UiText("зачёркивание чисел");
+        return Celvo::tr("зачёркивание чисел");
     if (m_input.IsLeftStroke())
-        return UiText("рисование");
-    return m_input.IsMarking() ? UiText("крестики") : UiText("стирание");
+        return Celvo::tr("рисование");
+    return m_input.IsMarking() ? Celvo::tr("крестики") : Celvo::tr("стирание");
 }
 
 void CCelvoView::DropStroke() {
@@ -586,7 +587,7 @@ void CCelvoView::keyPressEvent(QKeyEvent* event) {
         m_input.OnChar(ch);
     // Each typed key is a step of its own.
     if (m_doc.IsEditMode())
-        m_doc.EndStep(UiText("ввод чисел"));
+        m_doc.EndStep(Celvo::tr("ввод чисел"));
     event->accept();
 }
 

@@ -1,6 +1,7 @@
 #include "view/main_frame.h"
 
 #include "doc/celvo_doc.h"
+#include "messages/window_tr.h"
 #include "palette/color_swatch.h"
 #include "platform/qt_colors.h"
 #include "platform/recent_files.h"
@@ -44,7 +45,7 @@ QString StepName(const Command& command) {
     while (name.endsWith(u'.'))
         name.chop(1);
     if (name.isEmpty())
-        return UiText("изменение");
+        return Celvo::tr("изменение");
     return name.front().toLower() + name.mid(1);
 }
 

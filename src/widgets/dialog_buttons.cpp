@@ -1,5 +1,7 @@
 #include "widgets/dialog_buttons.h"
 
+#include "messages/window_tr.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QPushButton>
@@ -22,11 +24,11 @@ QPushButton* MakeOkButton(QWidget* parent) {
 }
 
 QPushButton* MakeCancelButton(QWidget* parent) {
-    return MakeButton(QStringLiteral("Отмена"), false, parent);
+    return MakeButton(Celvo::tr("Отмена"), false, parent);
 }
 
 QPushButton* MakeStoreDefaultButton(QWidget* parent) {
-    return MakeButton(QStringLiteral("Сохранить"), false, parent);
+    return MakeButton(Celvo::tr("Сохранить"), false, parent);
 }
 
 StoreDefaultButtons AddStoreDefaultRow(QDialog& dialog, QBoxLayout& layout, QWidget* previous) {

@@ -1,5 +1,7 @@
 #include "widgets/hyperlink_label.h"
 
+#include "messages/window_tr.h"
+
 #include "platform/prompter.h"
 
 #include <QApplication>
@@ -32,7 +34,7 @@ void CLinkLabel::Open() {
         return;
     QApplication::beep();
     m_prompter.ShowMessage(
-        QString::asprintf("Не удалось выполнить команду\nКод ошибки: %d.", OPEN_FAILED_CODE),
+        Celvo::tr("Не удалось выполнить команду\nКод ошибки: %1.").arg(OPEN_FAILED_CODE),
         PromptButtons::Ok, PromptIcon::Exclamation);
 }
 

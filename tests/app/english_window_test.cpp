@@ -2,6 +2,7 @@
 #include "dialogs/settings_dlg.h"
 #include "doc/puzzle_file_texts.h"
 #include "doc_test_access.h"
+#include "messages/window_messages.h"
 #include "platform/ui_text.h"
 #include "qt_paths.h"
 #include "test_window.h"
@@ -74,12 +75,10 @@ private slots:
         w.Trigger(CommandId::ViewSettings);
         QVERIFY2(russian.isEmpty(), qPrintable(russian.join(u'|')));
         QCOMPARE(title, QStringLiteral("Settings"));
-        // A message composed with a value keeps the value in the English text.
-        QCOMPARE(UiShownText(QStringLiteral("Кроссворд «a.nmg» изменён. Сохранить изменения?")),
+        // A message composed with a value: its pattern translated, then the value put in.
+        QCOMPARE(SaveChangesQuestion(QStringLiteral("a.nmg")),
                  QStringLiteral("The crossword “a.nmg” has changed. Save the changes?"));
-        QCOMPARE(UiShownText(QStringLiteral("Введите целое число от 1 до 255.")),
-                 QStringLiteral("Enter a whole number from 1 to 255."));
-        QCOMPARE(UiShownText(QStringLiteral("не наш текст")), QStringLiteral("не наш текст"));
+        QCOMPARE(NumberRangeMessage(1, 255), QStringLiteral("Enter a whole number from 1 to 255."));
         // The file dialogs' filters, the other formats' names too.
         const QString filters = OpenFileFilter();
         QVERIFY2(filters.startsWith(QStringLiteral("Crossword files (*.nmg);;")),

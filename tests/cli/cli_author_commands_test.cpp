@@ -95,11 +95,17 @@ TEST(CliRate, PrintsTheTextOrOneJsonObject) {
     EXPECT_EQ(json.code, 0);
     EXPECT_EQ(json.out, "{\"solutions\": 1, \"line_solvable\": true, \"open_after_lines\": 0, "
                         "\"probe_solvable\": true, \"passes\": 2, \"probes\": 0, \"nodes\": 0, "
-                        "\"difficulty\": \"лёгкий\", \"differing\": []}\n");
+                        "\"difficulty\": \"easy\", \"differing\": []}\n");
 
-    const CliResult bad = Call("rate", {Saved(dir, *UnequalTotals(), "bad.nmg"), "--json"});
+    const CliResult bad = Call("rate", {Saved(dir, *UnequalTotals(), "bad.nmg")});
     EXPECT_EQ(bad.code, 1);
     EXPECT_EQ(bad.out, TOTALS_MESSAGE);
+    // With --json the fault is an object a script reads, and the words go to stderr.
+    const CliResult badJson = Call("rate", {dir.File("bad.nmg"), "--json"});
+    EXPECT_EQ(badJson.code, 1);
+    EXPECT_EQ(badJson.out,
+              "{\"fault\": \"totals differ\", \"colour\": 1, \"left\": 3, \"top\": 2}\n");
+    EXPECT_EQ(badJson.err, "celvo-cli: " + std::string(TOTALS_MESSAGE));
     WriteBytes(dir.File("junk.nmg"), std::vector<std::uint8_t>(10, 0));
     EXPECT_EQ(Call("rate", {dir.File("junk.nmg")}).code, 1);
     EXPECT_EQ(Call("rate", {easy, "--grid"}).code, USAGE_ERROR);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace celvo {
 namespace {
 
@@ -22,6 +24,85 @@ ProcessRun Cli(std::vector<std::string> args, const std::string& folder = {},
 std::string Text(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
+
+// A strict reader of one JSON value, enough to tell valid JSON from anything else.
+class JsonReader {
+public:
+    explicit JsonReader(const std::string& text) : m_text(text) {}
+    // The whole text is one value and a line feed.
+    bool ReadsOneValueLine() {
+        return Value() && m_at + 1 == m_text.size() && m_text[m_at] == '\n';
+    }
+
+private:
+    void Space() {
+        while (m_at < m_text.size() && m_text[m_at] == ' ')
+            ++m_at;
+    }
+    bool Eat(char ch) {
+        Space();
+        if (m_at < m_text.size() && m_text[m_at] == ch) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+    bool Word(std::string_view word) {
+        Space();
+        if (m_text.compare(m_at, word.size(), word) != 0)
+            return false;
+        m_at += word.size();
+        return true;
+    }
+    bool String() {
+        if (!Eat('"'))
+            return false;
+        while (m_at < m_text.size() && m_text[m_at] != '"') {
+            if (static_cast<unsigned char>(m_text[m_at]) < 0x20)
+                return false;
+            m_at += m_text[m_at] == '\\' ? 2 : 1;
+        }
+        return m_at++ < m_text.size();
+    }
+    bool Number() {
+        Space();
+        const std::size_t start = m_at;
+        if (m_at < m_text.size() && m_text[m_at] == '-')
+            ++m_at;
+        while (m_at < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_at])))
+            ++m_at;
+        return m_at > start;
+    }
+    template <typename Item> bool List(char open, char close, Item item) {
+        if (!Eat(open))
+            return false;
+        if (Eat(close))
+            return true;
+        do {
+            if (!item())
+                return false;
+        } while (Eat(','));
+        return Eat(close);
+    }
+    bool Value() {
+        Space();
+        if (m_at >= m_text.size())
+            return false;
+        switch (m_text[m_at]) {
+        case '{':
+            return List('{', '}', [this] { return String() && Eat(':') && Value(); });
+        case '[':
+            return List('[', ']', [this] { return Value(); });
+        case '"':
+            return String();
+        default:
+            return Word("true") || Word("false") || Word("null") || Number();
+        }
+    }
+
+    const std::string& m_text;
+    std::size_t m_at = 0;
+};
 
 // A folder holding a crossword with two solutions ("two.nmg") and one line logic solves
 // ("one.nmg"), both drawn so their cells give the clues.
@@ -90,6 +171,53 @@ TEST_F(CliConventions, ADashReadsStandardInputAndWritesStandardOutput) {
     EXPECT_TRUE(
         Cli({"solve", "-", "-o", "-"}, m_dir.Path(), one).err.ends_with("\nКроссворд решён!\n"));
     EXPECT_EQ(m_dir.Entries(), (std::vector<std::string>{"one.nmg", "out", "two.nmg"}));
+}
+
+// Scripts read the JSON: the same bytes under every language, nothing else on stdout.
+TEST_F(CliConventions, JsonIsTheSameUnderEveryLanguageAndAloneOnStandardOutput) {
+    const std::vector<std::vector<std::string>> commands{
+        {"info", "two.nmg"},    {"check", "two.nmg"},           {"count", "two.nmg", "--grid"},
+        {"solve", "one.nmg"},   {"hint", "two.nmg", "--blank"}, {"rate", "two.nmg"},
+        {"suggest", "one.nmg"},
+    };
+    const std::vector<std::vector<std::string>> languages{
+        PLAIN_ENV,
+        {"PATH=/usr/bin", "LANG=C"},
+        {"PATH=/usr/bin", "LANG=en_US.UTF-8"},
+        {"PATH=/usr/bin", "LANG=ru_RU.UTF-8"},
+        {"PATH=/usr/bin", "LANG=de_DE.UTF-8"},
+        {"PATH=/usr/bin", "LC_ALL=en_GB.UTF-8", "LANGUAGE=ru"},
+    };
+    for (std::vector<std::string> command : commands) {
+        command.push_back("--json");
+        const ProcessRun first = Cli(command, m_dir.Path());
+        EXPECT_EQ(first.code, 0) << command[0] << first.err;
+        EXPECT_TRUE(JsonReader(first.out).ReadsOneValueLine()) << first.out;
+        for (const auto& env : languages)
+            EXPECT_EQ(Cli(command, m_dir.Path(), {}, env).out, first.out)
+                << command[0] << env.back();
+    }
+    EXPECT_NE(
+        Cli({"rate", "two.nmg", "--json"}, m_dir.Path()).out.find("\"difficulty\": \"ambiguous\""),
+        std::string::npos);
+}
+
+// A refused or missing file: stdout holds nothing or one JSON object, the words go to stderr.
+TEST_F(CliConventions, JsonOnAFaultyOrMissingFileKeepsTheWordsOnStandardError) {
+    WriteBytes(File("junk.nmg"), std::vector<std::uint8_t>(40, 7));
+    auto totals = CheckerboardBlocks(1, 1);
+    totals->m_rowClues[0][totals->m_nLeftDepth - 1] = {2, 1};
+    ASSERT_TRUE(WriteCrosswordFile(*totals, File("totals.nmg"), nullptr));
+    for (const char* command : {"info", "check", "count", "solve", "hint", "rate", "suggest"}) {
+        for (const char* file : {"missing.nmg", "junk.nmg", "totals.nmg"}) {
+            if (std::string(command) == "info" && std::string(file) == "totals.nmg")
+                continue; // info reads no clue
+            const ProcessRun run = Cli({command, file, "--json"}, m_dir.Path());
+            EXPECT_EQ(run.code, 1) << command << " " << file;
+            EXPECT_TRUE(run.out.empty() || JsonReader(run.out).ReadsOneValueLine()) << run.out;
+            EXPECT_TRUE(run.err.starts_with("celvo-cli: ")) << command << " " << file << run.err;
+        }
+    }
 }
 
 TEST_F(CliConventions, ANameWithoutAFormatWrittenIsRefusedAndNothingIsMade) {

@@ -172,6 +172,28 @@ TEST(Translation, EveryRussianTextOfTheWindowHasAnEnglishOne) {
     EXPECT_TRUE(missing.empty()) << missing.size() << " texts without a translation:" << list;
 }
 
+// The translation is lupdate's (src/app/CMakeLists.txt): every entry carries the place it was
+// found, none waits for its English, and none outlived its text in the sources.
+TEST(Translation, TheGeneratedTranslationIsComplete) {
+    const std::string xml =
+        ReadText(fs::path(CELVO_SOURCE_DIR) / "src/res/translations/celvo_en.ts");
+    const std::regex message(R"(<message>([\s\S]*?)</message>)");
+    std::size_t messages = 0;
+    std::string list;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), message);
+         it != std::sregex_iterator(); ++it) {
+        ++messages;
+        const std::string body = (*it)[1].str();
+        const bool located = body.find("<location ") != std::string::npos;
+        const bool pending = std::regex_search(
+            body, std::regex(R"re(<translation type="(unfinished|vanished|obsolete)")re"));
+        if (!located || pending)
+            list += "\n  " + body.substr(0, body.find('\n', body.find("<source>")));
+    }
+    EXPECT_GT(messages, 100u);
+    EXPECT_TRUE(list.empty()) << "entries lupdate left unfinished or without a place:" << list;
+}
+
 // The core words nothing, so that both languages reach the user: a Russian text there would
 // be shown untranslated by the English window and celvo-cli alike. Its words belong in the
 // shared tables of src/messages (checked by tests/res/format_texts_test.cpp and

@@ -1,4 +1,5 @@
 #include "crossword_builders.h"
+#include "picture_solutions.h"
 #include "reference_search.h"
 #include "search_crosswords.h"
 #include "search_recorder.h"
@@ -13,17 +14,6 @@
 using namespace celvo;
 
 namespace {
-
-// The first two solutions of the picture's clues by the plain reference search.
-std::vector<std::vector<std::string>> FirstTwoOfPicture(const CCrossword& picture) {
-    auto puzzle = picture.MakeCopy();
-    puzzle->CalcClues();
-    std::fill(puzzle->m_cells.Data().begin(), puzzle->m_cells.Data().end(), CELL_EMPTY);
-    CSearchRecorder recorder;
-    recorder.script = {SolutionAnswer::Next, SolutionAnswer::Stop};
-    CReferenceSearch(*puzzle).FindAllSolutions(recorder);
-    return recorder.shown;
-}
 
 // Solutions of the picture's clues by the plain reference search, at most two.
 std::size_t SolutionsOfPicture(const CCrossword& picture) {
