@@ -25,12 +25,11 @@
 // with the solver simplifying its formula as it does by default on every grid, as before),
 // noelim (the solver without variable elimination on every grid), plainsat (the solver without
 // any simplifying on every grid), nodes10 (the product's with each probing check handing over
-// to the solver after ten nodes, as before the probe budget), budget25, budget400, budget1600
-// (the product's with that many probes a cell before the solver). The ablations check from the
-// first step. --files runs the files
-// named instead of the sets. --rows prints one line per run besides the summary. --write DIR writes
-// the crosswords chosen into DIR, as NAME.nmg and in the peer solver's text format as NAME.g, and
-// runs nothing.
+// to the solver after ten nodes, as before the probe budget), budget100, budget400, budget1600
+// (the product's with that many probes a cell before the solver, where it has 25). The ablations
+// check from the first step. --files runs the files named instead of the sets. --rows prints one
+// line per run besides the summary. --write DIR writes the crosswords chosen into DIR, as NAME.nmg
+// and in the peer solver's text format as NAME.g, and runs nothing.
 
 #include "counting_handler.h"
 #include "crossword_builders.h"
@@ -128,7 +127,7 @@ const Engine ENGINES[] = {
     {"noelim", Simplified(SearchTuning::Use::Never, false)},
     {"plainsat", Simplified(SearchTuning::Use::Always, false)},
     {"nodes10", Budgeted(0)},
-    {"budget25", Budgeted(25)},
+    {"budget100", Budgeted(100)},
     {"budget400", Budgeted(400)},
     {"budget1600", Budgeted(1600)},
 };

@@ -47,6 +47,8 @@ int RunCount(const CCliParsed& args, CliStreams io);
 int RunHint(const CCliParsed& args, CliStreams io);
 int RunRate(const CCliParsed& args, CliStreams io);
 int RunSuggest(const CCliParsed& args, CliStreams io);
+int RunMakeUnique(const CCliParsed& args, CliStreams io);
+int RunCheckProgress(const CCliParsed& args, CliStreams io);
 int RunRender(const CCliParsed& args, CliStreams io);
 // render to SVG: the printable sheet instead of the view's picture.
 int RunRenderSheet(const CCliParsed& args, CliStreams io);

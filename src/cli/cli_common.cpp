@@ -197,7 +197,7 @@ std::unique_ptr<CCrossword> LoadPictureOrReport(const std::string& path, CliStre
     return std::move(puzzle.crossword);
 }
 
-bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io) {
+bool SaveOrReport(const CCrossword& crossword, const std::string& path, CliStreams io) {
     if (path == STANDARD_STREAM)
         return WriteOutputOrReport(path, SerializeCrossword(crossword), io);
     Notice error;

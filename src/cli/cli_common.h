@@ -55,7 +55,7 @@ std::unique_ptr<CCrossword> LoadPictureOrReport(const std::string& path, CliStre
 
 // Saves a crossword file (or with "-" writes it on `out`); on failure prints the message the
 // window would show on `err`.
-bool SaveOrReport(CCrossword& crossword, const std::string& path, CliStreams io);
+bool SaveOrReport(const CCrossword& crossword, const std::string& path, CliStreams io);
 
 // Reads the whole of standard input (`io.in`), at most `maxBytes` and one more to tell a longer
 // one. False after the message when it cannot be read.

@@ -1,7 +1,6 @@
 #include "dialogs/fix_list_dlg.h"
 
 #include "messages/window_tr.h"
-#include "platform/ui_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

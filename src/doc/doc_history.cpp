@@ -3,7 +3,6 @@
 #include "doc/celvo_doc.h"
 
 #include "messages/window_tr.h"
-#include "platform/ui_text.h"
 
 namespace celvo {
 

@@ -81,7 +81,8 @@ public:
     WritePlan Plan(const CCrossword&, const PuzzleInfo&, CellMeaning) const override {
         return {Fault(FormatNoticeKind::ReadOnlyFormat, {".nin"}), {}};
     }
-    std::vector<std::uint8_t> Write(CCrossword&, const PuzzleInfo&, CellMeaning) const override {
+    std::vector<std::uint8_t> Write(const CCrossword&, const PuzzleInfo&,
+                                    CellMeaning) const override {
         return {};
     }
 };

@@ -36,7 +36,7 @@ public:
         return plan;
     }
 
-    std::vector<std::uint8_t> Write(CCrossword& crossword, const PuzzleInfo&,
+    std::vector<std::uint8_t> Write(const CCrossword& crossword, const PuzzleInfo&,
                                     CellMeaning) const override {
         return SerializeCrossword(crossword);
     }

@@ -322,7 +322,7 @@ public:
         return PlanFor(crossword, info, cells, {true, true, false, false}, ".non");
     }
 
-    std::vector<std::uint8_t> Write(CCrossword& crossword, const PuzzleInfo& info,
+    std::vector<std::uint8_t> Write(const CCrossword& crossword, const PuzzleInfo& info,
                                     CellMeaning cells) const override {
         const PuzzleContent content = ContentOf(crossword, info, cells);
         const bool classic = IsBlackOnWhite(content);

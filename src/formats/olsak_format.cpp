@@ -321,7 +321,7 @@ public:
     // As the format's own example: the background '0', the default colour '1' written as bare
     // numbers, an empty line for a line without blocks, and an end line, so that empty last
     // columns are not taken for the empty lines editors add.
-    std::vector<std::uint8_t> Write(CCrossword& crossword, const PuzzleInfo& info,
+    std::vector<std::uint8_t> Write(const CCrossword& crossword, const PuzzleInfo& info,
                                     CellMeaning cells) const override {
         const PuzzleContent content = ContentOf(crossword, info, cells);
         std::string out = "#d\n";

@@ -83,7 +83,7 @@ public:
     virtual WritePlan Plan(const CCrossword& crossword, const PuzzleInfo& info,
                            CellMeaning cells) const = 0;
     // The file image; only called when Plan refused nothing.
-    virtual std::vector<std::uint8_t> Write(CCrossword& crossword, const PuzzleInfo& info,
+    virtual std::vector<std::uint8_t> Write(const CCrossword& crossword, const PuzzleInfo& info,
                                             CellMeaning cells) const = 0;
 };
 

@@ -164,7 +164,8 @@ PuzzleListOutcome ListPuzzleFile(const std::string& path, const IPuzzleFormat* f
 }
 
 PuzzleSaveOutcome SavePuzzleFile(const std::string& path, const IPuzzleFormat& format,
-                                 CCrossword& crossword, const PuzzleInfo& info, CellMeaning cells) {
+                                 const CCrossword& crossword, const PuzzleInfo& info,
+                                 CellMeaning cells) {
     PuzzleSaveOutcome outcome;
     WritePlan plan = format.Plan(crossword, info, cells);
     if (!format.CanWrite() || plan.Refused()) {

@@ -74,7 +74,8 @@ struct PuzzleSaveOutcome {
 // Writes the puzzle at `path` in `format` through the one atomic save every file goes through.
 // A format that cannot hold the crossword refuses and nothing is written.
 PuzzleSaveOutcome SavePuzzleFile(const std::string& path, const IPuzzleFormat& format,
-                                 CCrossword& crossword, const PuzzleInfo& info, CellMeaning cells);
+                                 const CCrossword& crossword, const PuzzleInfo& info,
+                                 CellMeaning cells);
 
 // The file name of `path` as the notices name it.
 std::string FileNameOf(const std::string& path);

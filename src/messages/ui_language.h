@@ -11,11 +11,14 @@ enum class UiLanguage : std::uint8_t { Russian, English };
 // The user's choice in View > Language, stored as one byte beside the other settings.
 enum class LanguageChoice : std::uint8_t { System = 0, Russian = 1, English = 2 };
 
-// The language the system asks for, from the values of LC_ALL, LC_MESSAGES and LANG (null or
-// empty for unset), the first set one deciding as POSIX has it: a name starting with "en"
-// ("en_US.UTF-8", "en") gives English; Russian, the C and POSIX locales and every language
-// without a translation give Russian.
-UiLanguage SystemLanguage(const char* lcAll, const char* lcMessages, const char* lang);
+// The language the system asks for, as gettext picks a translation: the locale is the first
+// set of LC_ALL, LC_MESSAGES and LANG (null or empty for unset). Unset, C and POSIX (also
+// C.UTF-8) give Russian, the program's own, and the GNU LANGUAGE list is then not read;
+// otherwise the first entry of LANGUAGE (colon-separated) that is Russian ("ru", "ru_RU") or
+// English ("en_GB") decides, and without one the locale: "ru..." Russian, every other language
+// English.
+UiLanguage SystemLanguage(const char* language, const char* lcAll, const char* lcMessages,
+                          const char* lang);
 // The same from this process's environment.
 UiLanguage SystemLanguage();
 

@@ -86,9 +86,9 @@ bool ParseCrosswordImage(const std::vector<std::uint8_t>& bytes, CCrossword& cw)
     return true;
 }
 
-std::vector<std::uint8_t> SerializeCrossword(CCrossword& cw) {
+std::vector<std::uint8_t> SerializeCrossword(const CCrossword& cw) {
     const auto& cells = cw.m_cells.Data();
-    cw.m_bBlank =
+    const std::uint8_t blank =
         std::all_of(cells.begin(), cells.end(), [](std::uint8_t v) { return v == CELL_EMPTY; }) ? 1
                                                                                                 : 0;
     std::vector<std::uint8_t> out;
@@ -102,15 +102,15 @@ std::vector<std::uint8_t> SerializeCrossword(CCrossword& cw) {
     out.push_back(cw.m_nRows);
     out.push_back(cw.m_nLeftDepth);
     out.push_back(cw.m_nTopDepth);
-    out.push_back(cw.m_bBlank);
+    out.push_back(blank);
     AppendClues(out, cw.m_colClues);
     AppendClues(out, cw.m_rowClues);
-    if (cw.m_bBlank == 0)
+    if (blank == 0)
         out.insert(out.end(), cells.begin(), cells.end());
     return out;
 }
 
-bool WriteCrosswordFile(CCrossword& cw, const std::string& path, Notice* error) {
+bool WriteCrosswordFile(const CCrossword& cw, const std::string& path, Notice* error) {
     return WriteFileAtomically(path, SerializeCrossword(cw), error);
 }
 

@@ -21,14 +21,15 @@ constexpr std::size_t NMG_HEADER_SIZE = 75;
 // the tables are ignored.
 bool ParseCrosswordImage(const std::vector<std::uint8_t>& bytes, CCrossword& crossword);
 
-// The file image of `crossword`. Recomputes m_bBlank from the cells first (1 when every cell is
-// 0; a crossed cell counts as non-zero), so it changes the crossword.
-std::vector<std::uint8_t> SerializeCrossword(CCrossword& crossword);
+// The file image of `crossword`. Its blank flag is worked out from the cells (1 when every cell
+// is 0, and then no cells are written; a crossed cell counts as non-zero); the crossword's own
+// m_bBlank is neither read nor changed.
+std::vector<std::uint8_t> SerializeCrossword(const CCrossword& crossword);
 
 // Saves the file image with WriteFileAtomically: a failed save leaves any file at `path` as it
 // was, or names the copy of its old content (see there). False on any failure, with the notice
 // (naming `path` and the reason) in `error`.
-bool WriteCrosswordFile(CCrossword& crossword, const std::string& path, Notice* error);
+bool WriteCrosswordFile(const CCrossword& crossword, const std::string& path, Notice* error);
 
 // How opening a crossword file ended. FileError: the file could not be opened or read (missing,
 // no permission, a folder, a read error); BadFormat: it was read and is no crossword file.

@@ -38,9 +38,10 @@ struct SearchTuning {
     // Probes per cell that the probing checks of a search may run, all together, before the
     // first question goes to the satisfiability solver (0, or checks without probing: each
     // check hands over after a few search nodes). Making the solver and its first answers costs
-    // some ten thousand probes on a 30 x 30 grid, so a grid that probing settles cheaply never pays
-    // for it.
-    std::uint32_t probesPerCellBeforeSolver = 100;
+    // about what twenty thousand probes cost on a 30 x 30 grid, so a grid that probing settles
+    // cheaply never pays for it, and one that it does not pays little before the hand-over
+    // (measured on the benchmark: 25 against 100, 400 and 1600).
+    std::uint32_t probesPerCellBeforeSolver = 25;
     // Two prunings that pay only on large grids of several colours, whose lines are slow to
     // solve and whose formula is hard: a wide grid (ByGrid) is one with picture colours 1 and
     // 2 at least and WIDE_GRID_CELLS open cells or more after the first propagation.

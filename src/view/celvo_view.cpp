@@ -7,7 +7,6 @@
 #include "model/crossword_painter.h"
 #include "platform/qt_colors.h"
 #include "platform/stored_settings.h"
-#include "platform/ui_text.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace celvo;
@@ -55,6 +57,48 @@ private slots:
         QCOMPARE(CommandTableFaults(table),
                  (std::vector<std::string>{"command 3 has no handler",
                                            "command 5 has no enabling rule"}));
+    }
+
+    // The menus' titles and the items' texts, each with its "&" and, after a tab, the shortcut it
+    // shows: the window's tests name the commands by id and leave their words to this table.
+    void MenuTitlesAndItemTextsAreTheWindowsOwn() {
+        const std::pair<MenuId, const char*> titles[] = {{MenuId::File, "&Файл"},
+                                                         {MenuId::Edit, "&Правка"},
+                                                         {MenuId::View, "&Вид"},
+                                                         {MenuId::Help, "&?"}};
+        for (const auto& [menu, title] : titles)
+            QCOMPARE(MenuTitle(menu), std::string_view(title));
+        const std::pair<CommandId, const char*> texts[] = {
+            {CommandId::FileNew, "Созд&ать\tCtrl+N"},
+            {CommandId::FileOpen, "&Открыть...\tCtrl+O"},
+            {CommandId::FileSave, "&Сохранить\tCtrl+S"},
+            {CommandId::FileSaveAs, "Сохранить &как..."},
+            {CommandId::FileImport, "&Импорт..."},
+            {CommandId::FileExport, "&Экспорт..."},
+            {RecentFileCommand(0), "Повторно открыть файл"},
+            {CommandId::AppExit, "В&ыход"},
+            {CommandId::FileImportImage, "Импорт изо&бражения..."},
+            {CommandId::FilePrint, "&Печать...\tCtrl+P"},
+            {CommandId::FileExportPdf, "Экспорт в P&DF..."},
+            {CommandId::EditStartEditing, "&Начать редактирование"},
+            {CommandId::EditFinishEditing, "&Закончить редактирование"},
+            {CommandId::EditCalcNumbers, "&Рассчитать числа"},
+            {CommandId::EditClear, "&Очистить кроссворд\tCtrl+Del"},
+            {CommandId::EditChangeSize, "&Изменить размеры..."},
+            {CommandId::EditPalette, "Настроить &палитру..."},
+            {CommandId::EditSolve, "&Решить кроссворд\tF5"},
+            {CommandId::EditFindAll, "Найти &все решения\tCtrl+F5"},
+            {CommandId::ViewSettings, "&Настройки..."},
+            {CommandId::ViewToolbar, "Панель &инструментов"},
+            {CommandId::ViewStatusBar, "Полоса &статуса"},
+            {CommandId::Help, "&Помощь\tF1"},
+            {CommandId::AppAbout, "&О программе..."},
+        };
+        for (const auto& [id, text] : texts) {
+            const Command* row = FindCommand(WindowCommands(), id);
+            QVERIFY(row);
+            QCOMPARE(row->text, std::string_view(text));
+        }
     }
 
     // Neighbours of different groups get a separator; a menu shows only its bar's rows.

@@ -1,4 +1,5 @@
 #include "app/celvo_app.h"
+#include "app/commands.h"
 #include "crossword_builders.h"
 #include "dialog_answers.h"
 #include "dialogs/crossword_params_dlg.h"
@@ -7,6 +8,7 @@
 #include "doc/resize_crossword.h"
 #include "doc_test_access.h"
 #include "memory_settings_store.h"
+#include "menu_entries.h"
 #include "messages/notice_texts.h"
 #include "messages/window_messages.h"
 #include "model/crossword_file.h"
@@ -40,56 +42,35 @@ using namespace celvo;
 
 namespace {
 
-const QStringList EDITOR_LAYOUT = {"&Закончить редактирование", "&Рассчитать числа",
-                                   "&Очистить кроссворд\tCtrl+Del", "&Изменить размеры...",
-                                   "Настроить &палитру..."};
-const QStringList SOLVING_LAYOUT = {"&Начать редактирование",
-                                    "&Очистить кроссворд\tCtrl+Del",
-                                    "&Изменить размеры...",
-                                    "Настроить &палитру...",
-                                    "-",
-                                    "&Решить кроссворд\tF5",
-                                    "Найти &все решения\tCtrl+F5"};
+using Entries = std::vector<MenuEntry>;
+
+const Entries EDITOR_LAYOUT = {MenuItem(CommandId::EditFinishEditing),
+                               MenuItem(CommandId::EditCalcNumbers), MenuItem(CommandId::EditClear),
+                               MenuItem(CommandId::EditChangeSize),
+                               MenuItem(CommandId::EditPalette)};
+const Entries SOLVING_LAYOUT = {MenuItem(CommandId::EditStartEditing),
+                                MenuItem(CommandId::EditClear),
+                                MenuItem(CommandId::EditChangeSize),
+                                MenuItem(CommandId::EditPalette),
+                                SEPARATOR,
+                                MenuItem(CommandId::EditSolve),
+                                MenuItem(CommandId::EditFindAll)};
 const QString WRONG_FORMAT = QStringLiteral("Неверный формат файла");
-
-QStringList MenuTitles(const CMainFrame& frame) {
-    QStringList titles;
-    for (const QAction* action : frame.menuBar()->actions())
-        titles << action->text();
-    return titles;
-}
-
-QMenu* Menu(const CMainFrame& frame, const QString& title) {
-    for (QAction* action : frame.menuBar()->actions()) {
-        if (action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
-}
-
-// Each item's text ("-" a separator), prefixed with "~" when greyed; the states as they are
-// when the menu opens.
-QStringList MenuItems(CMainFrame& frame, const QString& title, bool withStates = false) {
-    QMenu* menu = Menu(frame, title);
-    if (!menu)
-        return {QStringLiteral("<no menu>")};
-    emit menu->aboutToShow();
-    QStringList items;
-    for (const QAction* action : menu->actions()) {
-        if (action->isSeparator())
-            items << QStringLiteral("-");
-        else
-            items << (withStates && !action->isEnabled() ? u'~' + action->text() : action->text());
-    }
-    return items;
-}
 
 // The menu's own items, as listed in `original`: commands added later come after them, past a
 // separator, and are left out; anything else is returned whole, so a comparison shows it.
-QStringList OriginalItems(const QStringList& items, const QStringList& original) {
-    if (items.size() > original.size() && items[original.size()] == QStringLiteral("-"))
-        return items.mid(0, original.size());
+Entries OriginalItems(const Entries& items, const Entries& original) {
+    if (items.size() > original.size() && items[original.size()] == SEPARATOR)
+        return Entries(items.begin(), items.begin() + std::ptrdiff_t(original.size()));
     return items;
+}
+
+// The texts of the first `count` recent-file items: the files' names as the menu shows them.
+QStringList RecentTexts(const CMainFrame& frame, int count) {
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << frame.Action(RecentFileCommand(i))->text();
+    return texts;
 }
 
 // The parameters dialog and the palette dialog of New.
@@ -201,16 +182,31 @@ private slots:
     void StartsWithTheTrimmedMenuAndNoToolbar() {
         Window w;
         QCOMPARE(w.Title(), QStringLiteral("Безымянный - Celvo"));
-        QCOMPARE(MenuTitles(w.Frame()), (QStringList{"&Файл", "&Вид", "&?"}));
+        QCOMPARE(BarMenus(w.Frame()),
+                 (std::vector<MenuId>{MenuId::File, MenuId::View, MenuId::Help}));
         QCOMPARE(
-            MenuItems(w.Frame(), "&Файл", true),
-            (QStringList{"Созд&ать\tCtrl+N", "&Открыть...\tCtrl+O", "~&Сохранить\tCtrl+S",
-                         "~Сохранить &как...", "-", "&Импорт...", "~&Экспорт...", "-",
-                         "~Повторно открыть файл", "-", "В&ыход", "-", "Импорт изо&бражения...",
-                         "~&Печать...\tCtrl+P", "~Экспорт в P&DF..."}));
-        const QStringList bareView{"&Настройки...", "Полоса &статуса"};
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Вид"), bareView), bareView);
-        QCOMPARE(MenuItems(w.Frame(), "&?"), (QStringList{"&Помощь\tF1", "&О программе..."}));
+            MenuEntries(w.Frame(), MenuId::File, true),
+            (Entries{MenuItem(CommandId::FileNew), MenuItem(CommandId::FileOpen),
+                     GreyedItem(CommandId::FileSave), GreyedItem(CommandId::FileSaveAs), SEPARATOR,
+                     MenuItem(CommandId::FileImport), GreyedItem(CommandId::FileExport), SEPARATOR,
+                     GreyedItem(RecentFileCommand(0)), SEPARATOR, MenuItem(CommandId::AppExit),
+                     SEPARATOR, MenuItem(CommandId::FileImportImage),
+                     GreyedItem(CommandId::FilePrint), GreyedItem(CommandId::FileExportPdf)}));
+        // Each menu and item shows its row's text (the table's own test has the words).
+        const std::vector<MenuId> menus = BarMenus(w.Frame());
+        for (std::size_t i = 0; i < menus.size(); ++i) {
+            const std::string_view title = MenuTitle(menus[i]);
+            QCOMPARE(w.Frame().menuBar()->actions()[qsizetype(i)]->text(),
+                     QString::fromUtf8(title.data(), qsizetype(title.size())));
+        }
+        for (const Command& row : WindowCommands())
+            QCOMPARE(w.Frame().Action(row.id)->text(),
+                     QString::fromUtf8(row.text.data(), qsizetype(row.text.size())));
+        const Entries bareView{MenuItem(CommandId::ViewSettings),
+                               MenuItem(CommandId::ViewStatusBar)};
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::View), bareView), bareView);
+        QCOMPARE(MenuEntries(w.Frame(), MenuId::Help),
+                 (Entries{MenuItem(CommandId::Help), MenuItem(CommandId::AppAbout)}));
         QVERIFY(w.Frame().ColorToolBar()->isHidden());
         QCOMPARE(w.Frame().Action(CommandId::FileSave)->statusTip(),
                  QStringLiteral("Сохранить текущий документ"));
@@ -248,16 +244,20 @@ private slots:
         QCOMPARE(crossword.m_nColors, 2);
 
         QCOMPARE(w.Title(), QStringLiteral("Безымянный (Редактор) - Celvo"));
-        QCOMPARE(MenuTitles(w.Frame()), (QStringList{"&Файл", "&Правка", "&Вид", "&?"}));
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT), EDITOR_LAYOUT);
-        const QStringList fullView{"&Настройки...", "Панель &инструментов", "Полоса &статуса"};
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Вид"), fullView), fullView);
+        QCOMPARE(BarMenus(w.Frame()),
+                 (std::vector<MenuId>{MenuId::File, MenuId::Edit, MenuId::View, MenuId::Help}));
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), EDITOR_LAYOUT), EDITOR_LAYOUT);
+        const Entries fullView{MenuItem(CommandId::ViewSettings), MenuItem(CommandId::ViewToolbar),
+                               MenuItem(CommandId::ViewStatusBar)};
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::View), fullView), fullView);
         QCOMPARE(
-            MenuItems(w.Frame(), "&Файл", true),
-            (QStringList{"Созд&ать\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
-                         "Сохранить &как...", "-", "&Импорт...", "&Экспорт...", "-",
-                         "~Повторно открыть файл", "-", "В&ыход", "-", "Импорт изо&бражения...",
-                         "&Печать...\tCtrl+P", "Экспорт в P&DF..."}));
+            MenuEntries(w.Frame(), MenuId::File, true),
+            (Entries{MenuItem(CommandId::FileNew), MenuItem(CommandId::FileOpen),
+                     MenuItem(CommandId::FileSave), MenuItem(CommandId::FileSaveAs), SEPARATOR,
+                     MenuItem(CommandId::FileImport), MenuItem(CommandId::FileExport), SEPARATOR,
+                     GreyedItem(RecentFileCommand(0)), SEPARATOR, MenuItem(CommandId::AppExit),
+                     SEPARATOR, MenuItem(CommandId::FileImportImage),
+                     MenuItem(CommandId::FilePrint), MenuItem(CommandId::FileExportPdf)}));
         QVERIFY(!w.Frame().ColorToolBar()->isHidden());
         QCOMPARE(w.Frame().ColorButtonCount(), 2);
         QVERIFY(w.Frame().Action(ColorCommand(1))->isChecked());
@@ -292,7 +292,8 @@ private slots:
         w.Trigger(CommandId::FileNew);
         QCOMPARE(w.Doc().Crossword(), before);
         QCOMPARE(w.Title(), QStringLiteral("valid.nmg - Celvo"));
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), SOLVING_LAYOUT), SOLVING_LAYOUT);
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), SOLVING_LAYOUT),
+                 SOLVING_LAYOUT);
         // The file is forgotten, so Save asks for a name.
         QVERIFY(w.Doc().PathName().IsEmpty());
     }
@@ -311,17 +312,20 @@ private slots:
                              "Все файлы (*)"});
         QVERIFY(!w.Doc().IsEditMode());
         QCOMPARE(w.Title(), QStringLiteral("valid.nmg - Celvo"));
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), SOLVING_LAYOUT), SOLVING_LAYOUT);
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), SOLVING_LAYOUT),
+                 SOLVING_LAYOUT);
         QCOMPARE(w.Frame().ColorButtonCount(), 3);
         QCOMPARE(w.settings.RecentFiles(), Paths({path}));
-        QCOMPARE(MenuItems(w.Frame(), "&Файл")[8], QStringLiteral("&1 valid.nmg"));
+        QCOMPARE(MenuEntries(w.Frame(), MenuId::File)[8], MenuItem(RecentFileCommand(0)));
+        QCOMPARE(RecentTexts(w.Frame(), 1), QStringList{"&1 valid.nmg"});
         QVERIFY(w.prompter.messages.empty());
 
         // From editor mode, opening a valid file brings the solving layout back.
         w.Trigger(CommandId::EditStartEditing);
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT), EDITOR_LAYOUT);
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), EDITOR_LAYOUT), EDITOR_LAYOUT);
         QVERIFY(w.Open(WriteValid(dir, "second.nmg")));
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), SOLVING_LAYOUT), SOLVING_LAYOUT);
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), SOLVING_LAYOUT),
+                 SOLVING_LAYOUT);
         QCOMPARE(w.Title(), QStringLiteral("second.nmg - Celvo"));
     }
 
@@ -332,7 +336,7 @@ private slots:
         QVERIFY(w.Open(WriteFile(dir, "bare.nmg", *bare)));
         QVERIFY(w.Doc().IsEditMode());
         QCOMPARE(w.Title(), QStringLiteral("bare.nmg (Редактор) - Celvo"));
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT), EDITOR_LAYOUT);
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), EDITOR_LAYOUT), EDITOR_LAYOUT);
         QVERIFY(w.prompter.messages.empty());
     }
 
@@ -345,7 +349,7 @@ private slots:
         QVERIFY(w.Open(WriteFile(dir, "faulty.nmg", *faulty)));
         QCOMPARE(w.prompter.messages.size(), std::size_t(1));
         QVERIFY(w.Doc().IsEditMode());
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT), EDITOR_LAYOUT);
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), EDITOR_LAYOUT), EDITOR_LAYOUT);
     }
 
     void OpeningAnInvalidFileKeepsTheCurrentCrossword() {
@@ -365,7 +369,7 @@ private slots:
         QVERIFY(w.Doc().IsEditMode());
         QVERIFY(w.Doc().IsModified());
         QCOMPARE(w.Title(), title);
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT), EDITOR_LAYOUT);
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), EDITOR_LAYOUT), EDITOR_LAYOUT);
         QVERIFY(w.settings.RecentFiles().isEmpty());
     }
 
@@ -389,13 +393,14 @@ private slots:
 
         w.Trigger(CommandId::EditStartEditing);
         QCOMPARE(w.Title(), QStringLiteral("valid.nmg (Редактор) - Celvo"));
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT), EDITOR_LAYOUT);
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), EDITOR_LAYOUT), EDITOR_LAYOUT);
         QCOMPARE(crossword.m_cells[0][0], CELL_EMPTY);
         QCOMPARE(crossword.m_rowClues[0][crossword.m_nLeftDepth - 1].count & CLUE_CROSSED, 0);
 
         w.Trigger(CommandId::EditFinishEditing);
         QCOMPARE(w.Title(), QStringLiteral("valid.nmg - Celvo"));
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), SOLVING_LAYOUT), SOLVING_LAYOUT);
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), SOLVING_LAYOUT),
+                 SOLVING_LAYOUT);
         QVERIFY(w.prompter.messages.empty());
         QVERIFY(!w.Doc().IsModified());
     }
@@ -410,7 +415,7 @@ private slots:
         QCOMPARE(w.prompter.messages[0].buttons, PromptButtons::YesNo);
         QVERIFY(w.Doc().IsEditMode());
         QVERIFY(w.Frame().View()->Caret().area == AREA_GRID); // still the grid, as New left it
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), EDITOR_LAYOUT), EDITOR_LAYOUT);
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), EDITOR_LAYOUT), EDITOR_LAYOUT);
         QCOMPARE(w.Title(), QStringLiteral("Безымянный (Редактор) - Celvo"));
     }
 
@@ -424,7 +429,8 @@ private slots:
         QVERIFY(!w.Doc().IsEditMode());
         QCOMPARE(w.Doc().Crossword()->m_nLeftDepth, 2);
         QCOMPARE(w.Title(), QStringLiteral("Безымянный * - Celvo"));
-        QCOMPARE(OriginalItems(MenuItems(w.Frame(), "&Правка"), SOLVING_LAYOUT), SOLVING_LAYOUT);
+        QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), SOLVING_LAYOUT),
+                 SOLVING_LAYOUT);
         // The view's scrollable size follows the new depths.
         QCOMPARE(w.Frame().View()->ScrollSize(), QSize(24 + 60, 24 + 10 * 5));
     }
@@ -699,8 +705,8 @@ private slots:
         const std::string second = WriteValid(dir, "second.nmg");
         QVERIFY(w.Open(first));
         QVERIFY(w.Open(second));
-        QCOMPARE(MenuItems(w.Frame(), "&Файл").mid(8, 2),
-                 (QStringList{"&1 second.nmg", "&2 first.nmg"}));
+        QCOMPARE(MenuEntries(w.Frame(), MenuId::File)[9], MenuItem(RecentFileCommand(1)));
+        QCOMPARE(RecentTexts(w.Frame(), 2), (QStringList{"&1 second.nmg", "&2 first.nmg"}));
         w.Trigger(RecentFileCommand(1));
         QCOMPARE(w.Title(), QStringLiteral("first.nmg - Celvo"));
 

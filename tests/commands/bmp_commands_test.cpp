@@ -3,6 +3,7 @@
 #include "bmp_builders.h"
 #include "crossword_builders.h"
 #include "doc_test_access.h"
+#include "menu_entries.h"
 #include "platform/default_palette.h"
 #include "res/command_table.h"
 #include "test_window.h"
@@ -21,31 +22,6 @@ namespace {
 using Grid = std::vector<std::string>;
 
 const QString BMP_FILTER = QStringLiteral("Точечные рисунки (*.bmp);;Все файлы (*)");
-
-// The items of the menu titled `title` as they are when it opens ("-" a separator).
-QStringList MenuItems(CMainFrame& frame, const QString& title) {
-    for (QAction* bar : frame.menuBar()->actions()) {
-        if (bar->text() != title)
-            continue;
-        emit bar->menu()->aboutToShow();
-        QStringList items;
-        for (const QAction* action : bar->menu()->actions())
-            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        return items;
-    }
-    return {QStringLiteral("<no menu>")};
-}
-
-// The menu texts of the Edit menu in a layout of the command table ("-" a separator); the
-// window's own tests check the texts themselves.
-QStringList LayoutTexts(BarLayout layout) {
-    QStringList texts;
-    for (const Command* command : MenuItems(WindowCommands(), MenuId::Edit, layout)) {
-        texts << (command ? QString::fromUtf8(command->text.data(), qsizetype(command->text.size()))
-                          : QStringLiteral("-"));
-    }
-    return texts;
-}
 
 // Imports the picture `bytes`, written to a file in `dir`.
 void Import(TestWindow& w, const TempDir& dir, const std::vector<std::uint8_t>& bytes) {
@@ -97,7 +73,8 @@ private slots:
         QCOMPARE(crossword.m_nLeftDepth, 2); // clues calculated
         QCOMPARE(w.prompter.openFilters, QStringList{BMP_FILTER});
         QVERIFY(!w.Doc().IsEditMode());
-        QCOMPARE(MenuItems(w.Frame(), "&Правка"), LayoutTexts(BarLayout::Solving));
+        QCOMPARE(MenuEntries(w.Frame(), MenuId::Edit),
+                 LayoutEntries(MenuId::Edit, BarLayout::Solving));
         QVERIFY(!w.Frame().ColorToolBar()->isHidden());
         QCOMPARE(w.Title(), QStringLiteral("Безымянный - Celvo"));
         QVERIFY(!w.Doc().IsModified());
@@ -123,7 +100,8 @@ private slots:
         QCOMPARE(crossword.m_colors, colors);
         QCOMPARE(crossword.m_nLeftDepth, 0);
         QVERIFY(w.Doc().IsEditMode());
-        QCOMPARE(MenuItems(w.Frame(), "&Правка"), LayoutTexts(BarLayout::Editor));
+        QCOMPARE(MenuEntries(w.Frame(), MenuId::Edit),
+                 LayoutEntries(MenuId::Edit, BarLayout::Editor));
         QCOMPARE(w.Title(), QStringLiteral("Безымянный (Редактор) - Celvo"));
     }
 

@@ -1,7 +1,7 @@
 #include "crossword_builders.h"
 #include "dialogs/palette_dlg.h"
 #include "memory_settings_store.h"
-#include "palette/apply_palette.h"
+#include "model/apply_palette.h"
 #include "palette/color_swatch.h"
 #include "platform/default_palette.h"
 #include "platform/qt_colors.h"

@@ -16,44 +16,56 @@ struct LanguageCase {
     const char* lcMessages;
     const char* lang;
     UiLanguage expected;
+    const char* language = nullptr; // LANGUAGE
 };
 
-TEST(UiLanguage, EnglishLocalesGiveEnglishAndEverythingElseRussian) {
+TEST(UiLanguage, RussianLocalesAndCGiveRussianAndEveryOtherLanguageEnglish) {
     const LanguageCase cases[] = {
         {nullptr, nullptr, "en_US.UTF-8", UiLanguage::English},
         {nullptr, nullptr, "en_GB", UiLanguage::English},
         {nullptr, nullptr, "en", UiLanguage::English},
         {nullptr, nullptr, "ru_RU.UTF-8", UiLanguage::Russian},
+        {nullptr, nullptr, "ru_UA", UiLanguage::Russian},
         {nullptr, nullptr, "C", UiLanguage::Russian},
         {nullptr, nullptr, "C.UTF-8", UiLanguage::Russian},
         {nullptr, nullptr, "POSIX", UiLanguage::Russian},
-        {nullptr, nullptr, "de_DE.UTF-8", UiLanguage::Russian}, // no translation for it
-        {nullptr, nullptr, "eng", UiLanguage::Russian},
+        {nullptr, nullptr, "de_DE.UTF-8", UiLanguage::English}, // no Russian wanted
+        {nullptr, nullptr, "uk_UA.UTF-8", UiLanguage::English},
+        {nullptr, nullptr, "rus", UiLanguage::English},
         {nullptr, nullptr, nullptr, UiLanguage::Russian},
         {"", "", "", UiLanguage::Russian},
         // The first one set decides: LC_ALL, then LC_MESSAGES, then LANG.
         {"C", nullptr, "en_US.UTF-8", UiLanguage::Russian},
         {"", "en_US.UTF-8", "ru_RU.UTF-8", UiLanguage::English},
         {"ru_RU.UTF-8", "en_US.UTF-8", "en_US.UTF-8", UiLanguage::Russian},
+        // LANGUAGE comes first, its first Russian or English entry deciding, as gettext has it
+        // (but not in the C locale or with none set).
+        {nullptr, nullptr, "en_US.UTF-8", UiLanguage::Russian, "ru"},
+        {nullptr, nullptr, "ru_RU.UTF-8", UiLanguage::English, "de:en_GB:ru"},
+        {nullptr, nullptr, "de_DE.UTF-8", UiLanguage::Russian, "de:ru_RU"},
+        {nullptr, nullptr, "ru_RU.UTF-8", UiLanguage::Russian, "de:fr"},
+        {nullptr, nullptr, "en_US.UTF-8", UiLanguage::English, ""},
+        {"C", nullptr, nullptr, UiLanguage::Russian, "en"},
+        {nullptr, nullptr, nullptr, UiLanguage::Russian, "en"},
     };
     for (const LanguageCase& c : cases)
-        EXPECT_EQ(SystemLanguage(c.lcAll, c.lcMessages, c.lang), c.expected)
-            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
-            << (c.lang ? c.lang : "-");
+        EXPECT_EQ(SystemLanguage(c.language, c.lcAll, c.lcMessages, c.lang), c.expected)
+            << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
+            << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
 }
 
-// Sets the three locale variables for one test and puts back what they were.
+// Sets the three locale variables (LANGUAGE unset) for one test and puts back what they were.
 class LocaleEnvironment {
 public:
     LocaleEnvironment(const char* lcAll, const char* lcMessages, const char* lang) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const char* old = std::getenv(NAMES[i]);
             m_old[i] = old ? std::optional<std::string>(old) : std::nullopt;
         }
         Set(lcAll, lcMessages, lang);
     }
     ~LocaleEnvironment() {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             SetOne(NAMES[i], m_old[i] ? m_old[i]->c_str() : nullptr);
     }
     LocaleEnvironment(const LocaleEnvironment&) = delete;
@@ -63,6 +75,7 @@ public:
         SetOne(NAMES[0], lcAll);
         SetOne(NAMES[1], lcMessages);
         SetOne(NAMES[2], lang);
+        SetOne(NAMES[3], nullptr);
     }
 
 private:
@@ -72,8 +85,8 @@ private:
         else
             ::unsetenv(name);
     }
-    static constexpr const char* NAMES[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::optional<std::string> m_old[3];
+    static constexpr const char* NAMES[4] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    std::optional<std::string> m_old[4];
 };
 
 // The process's own environment is read in the same order: LC_ALL, LC_MESSAGES, LANG.

@@ -67,14 +67,19 @@ TEST(CrosswordFile, WriterLaysOutHeaderTablesAndCellsAtTheirOffsets) {
     EXPECT_EQ(full[874], CELL_CROSS);
 }
 
-TEST(CrosswordFile, WriterRecomputesTheBlankFlagAndACrossCountsAsContent) {
+TEST(CrosswordFile, WriterWorksOutTheBlankFlagAndACrossCountsAsContent) {
     auto cw = TwentyByTwenty();
     cw->m_bBlank = 0;
-    EXPECT_EQ(SerializeCrossword(*cw).size(), 475u);
-    EXPECT_EQ(cw->m_bBlank, 1);
+    const auto blank = SerializeCrossword(*cw);
+    EXPECT_EQ(blank.size(), 475u);
+    EXPECT_EQ(blank[74], 1);
     cw->m_cells[7][3] = CELL_CROSS;
-    EXPECT_EQ(SerializeCrossword(*cw).size(), 875u);
-    EXPECT_EQ(cw->m_bBlank, 0);
+    cw->m_bBlank = 1;
+    const auto crossed = SerializeCrossword(*cw);
+    EXPECT_EQ(crossed.size(), 875u);
+    EXPECT_EQ(crossed[74], 0);
+    // The crossword's own flag is the header it was read with; writing leaves it alone.
+    EXPECT_EQ(cw->m_bBlank, 1);
 }
 
 TEST(CrosswordFile, SaveAndReloadKeepsEverythingIncludingSolvingMarks) {

@@ -1,4 +1,4 @@
-#include "palette/apply_palette.h"
+#include "model/apply_palette.h"
 
 namespace celvo {
 
