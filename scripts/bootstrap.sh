@@ -8,15 +8,18 @@ cd "$(dirname "$0")/.."
 # qt6-translations-l10n: Qt's file and colour dialogs in Russian; clang-14 and libclang-rt-14-dev:
 # the fuzzers; desktop-file-utils, appstream and dpkg-dev: the checks of the installed files and
 # the Debian package; libcadical-dev: the satisfiability solver of the search (a static library);
-# libpugixml-dev: the puzzle XML format; libstb-dev: picture decoding for celvo-cli, which links no
-# Qt; qt6-tools-dev, qt6-l10n-tools and qt6-tools-dev-tools: the translation files (lupdate,
+# libpugixml-dev: the puzzle XML format; picture decoding for celvo-cli, which links no Qt (each
+# library is also the encoder that writes the tests' picture fixtures): libspng-dev for PNG (with
+# its image-size and chunk limits), libjpeg62-turbo-dev for JPEG (scaled decoding, a scan limit),
+# libgif-dev for GIF and libwebp-dev for WebP, and pkg-config, which finds libspng;
+# qt6-tools-dev, qt6-l10n-tools and qt6-tools-dev-tools: the translation files (lupdate,
 # lrelease) of the window; poppler-utils: pdftotext and pdfinfo, with which the tests read back the
 # PDF sheets the window writes; x11-common: the X11 colour table (rgb.txt) from which
 # scripts/make-x11-colors.sh makes the colour names of .g files.
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev qt6-base-dev
     qt6-qpa-plugins qt6-translations-l10n clang-14 libclang-rt-14-dev desktop-file-utils appstream
-    dpkg-dev libcadical-dev libpugixml-dev libstb-dev qt6-tools-dev qt6-l10n-tools
-    qt6-tools-dev-tools poppler-utils x11-common)
+    dpkg-dev libcadical-dev libpugixml-dev libspng-dev libjpeg62-turbo-dev libgif-dev libwebp-dev
+    pkg-config qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools poppler-utils x11-common)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

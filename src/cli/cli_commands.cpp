@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include "cli/cli_common.h"
 #include "cli/cli_help.h"
 #include "cli/program_info.h"
 
@@ -8,13 +9,29 @@
 
 namespace celvo {
 
+namespace {
+
+// Every command that reads a puzzle file picks one puzzle of a set the same way.
+std::vector<CliCommand> WithPuzzleOption(std::vector<CliCommand> commands) {
+    static constexpr std::string_view READERS[] = {"info",   "calc",       "check",  "solve",
+                                                   "count",  "hint",       "rate",   "suggest",
+                                                   "render", "export-bmp", "convert"};
+    for (CliCommand& command : commands)
+        if (std::find(std::begin(READERS), std::end(READERS), command.name) != std::end(READERS))
+            command.syntax.options.push_back(
+                {PUZZLE_OPTION, "N", "open the N-th puzzle of a file that holds several"});
+    return commands;
+}
+
+} // namespace
+
 const std::vector<CliCommand>& CliCommands() {
     static constexpr std::string_view BLANK_HELP =
         "start from the clues alone: every cell undetermined";
-    static const std::vector<CliCommand> commands{
+    static const std::vector<CliCommand> commands = WithPuzzleOption({
         {"info",
          {{"FILE"}, {{"--json", {}, "print one JSON object"}}},
-         "size, clue depths, colour count and blank flag",
+         "size, clue depths, colour count and blank flag; the puzzles of a set",
          RunInfo},
         {"calc",
          {{"IN", "OUT"}, {}},
@@ -95,7 +112,7 @@ const std::vector<CliCommand>& CliCommands() {
            {"--to", "FMT", "write OUT as FMT: nmg, xml, pbn, non, g"}}},
          "the puzzle in another format (nmg, xml, non, g; reads nin too), by extension or FMT",
          RunConvert},
-    };
+    });
     return commands;
 }
 
@@ -182,7 +199,16 @@ int RunCli(const CliArgs& args, CliStreams io) {
     io.command = command->name;
     std::string error;
     const auto parsed = ParseCliArgs(CliArgs(args.begin() + 1, args.end()), command->syntax, error);
-    const int code = parsed ? command->run(*parsed, io) : UsageFault(io, error);
+    int code = 0;
+    if (!parsed) {
+        code = UsageFault(io, error);
+    } else if (const auto puzzle = parsed->Value(PUZZLE_OPTION);
+               puzzle && !ParsePositive(*puzzle)) {
+        code = BadValue(io, PUZZLE_OPTION, "a puzzle number from 1", *puzzle);
+    } else {
+        io.puzzleIndex = puzzle ? std::size_t(*ParsePositive(*puzzle) - 1) : 0;
+        code = command->run(*parsed, io);
+    }
     return code == USAGE_ERROR ? PointToHelp(command->name, io.err) : code;
 }
 

@@ -22,7 +22,13 @@ struct CliStreams {
     std::string_view command = {};
     // What a FILE or IN of "-" reads: standard input (celvo-cli's main); null reads nothing.
     std::istream* in = nullptr;
+    // The puzzle the reading commands open of a file that holds several, from 0: --puzzle N
+    // (set by RunCli).
+    std::size_t puzzleIndex = 0;
 };
+
+// The option of every command that reads a puzzle file.
+inline constexpr std::string_view PUZZLE_OPTION = "--puzzle";
 
 // The name that stands for standard input or output.
 constexpr std::string_view STANDARD_STREAM = "-";

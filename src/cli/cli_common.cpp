@@ -42,7 +42,7 @@ PuzzleLoadOutcome LoadPuzzleInput(const IPuzzleFormat* format, Puzzle& puzzle, C
         outcome.status = LoadStatus::FileError;
         return outcome;
     }
-    const ReadContext context{std::string(STANDARD_STREAM)};
+    const ReadContext context{std::string(STANDARD_STREAM), io.puzzleIndex};
     outcome.status = LoadStatus::BadFormat;
     if (bytes.size() > MAX_PUZZLE_FILE_BYTES) {
         outcome.fault = FileFault(context, Fault(FormatNoticeKind::FileTooLarge));
@@ -51,6 +51,13 @@ PuzzleLoadOutcome LoadPuzzleInput(const IPuzzleFormat* format, Puzzle& puzzle, C
     Puzzle read;
     if (!outcome.format->Read(bytes, context, read, outcome.fault, outcome.notes))
         return outcome;
+    // A format of one puzzle a file has no other to give.
+    if (io.puzzleIndex >= read.puzzlesInFile) {
+        outcome.fault = FileFault(
+            context, Fault(FormatNoticeKind::PuzzleNotInSet, {std::to_string(io.puzzleIndex + 1),
+                                                              std::to_string(read.puzzlesInFile)}));
+        return outcome;
+    }
     puzzle = std::move(read);
     outcome.status = LoadStatus::Ok;
     return outcome;
@@ -115,7 +122,7 @@ bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Pu
         RollBackInterruptedSaveOf(path, io);
     const PuzzleLoadOutcome outcome = path == STANDARD_STREAM
                                           ? LoadPuzzleInput(format, puzzle, io)
-                                          : LoadPuzzleFile(path, format, puzzle);
+                                          : LoadPuzzleFile(path, format, puzzle, io.puzzleIndex);
     if (outcome.status == LoadStatus::FileError && path == STANDARD_STREAM)
         return false; // said already
     if (outcome.status != LoadStatus::Ok) {

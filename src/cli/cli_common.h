@@ -18,7 +18,8 @@ namespace celvo {
 void RollBackInterruptedSaveOf(const std::string& path, CliStreams io);
 
 // The one loader of every command: a puzzle file in any format Celvo reads, told by its extension
-// (or by `format` when given; a .nmg file for any other). On failure prints the message the
+// (or by `format` when given; a .nmg file for any other), the puzzle of a set that --puzzle
+// names (io.puzzleIndex). On failure prints the message the
 // window would show on `err` and returns false; what the reader has to say about a file it read
 // (a part left out) goes to `err` as well.
 bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Puzzle& puzzle,

@@ -1,7 +1,7 @@
 #include "bmp/bmp_file.h"
 #include "cli/cli_common.h"
-#include "cli/picture_decoder.h"
 #include "messages/notice_texts.h"
+#include "picture/picture_decoder.h"
 #include "picture/picture_import.h"
 #include "solver/check_clues.h"
 
@@ -53,7 +53,9 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
     if (!ReadHeadOrReport(args.Operand(0), PICTURE_MAX_FILE_BYTES, head, io))
         return 1;
     if (head.length > PICTURE_MAX_FILE_BYTES) {
-        Complain(io, Notice{NoticeKind::PictureTooLarge});
+        Notice tooLarge{NoticeKind::PictureFileTooLarge};
+        tooLarge.number = int(PICTURE_MAX_FILE_BYTES >> 20);
+        Complain(io, tooLarge);
         return 1;
     }
     // A 16-colour BMP keeps the exact meaning of its palette unless the user asks for a change.
@@ -64,16 +66,24 @@ int RunImportImage(const CCliParsed& args, CliStreams io) {
             return SaveOrReport(*crossword, args.Operand(1), io) ? 0 : 1;
         }
     }
-    RgbaPicture picture;
-    NoticeKind refusal = NoticeKind::None;
-    if (!DecodePicture(head.bytes, picture, refusal)) {
-        Complain(io, Notice{refusal});
+    PictureDecodeLimits limits;
+    if (box)
+        limits.box = *box;
+    DecodedPicture decoded = DecodePictureFile(head.bytes.data(), head.bytes.size(), limits);
+    // The file's bytes go before the reduction adds its share of the memory.
+    head = {};
+    if (!decoded.Decoded()) {
+        Complain(io, decoded.refusal);
         return 1;
     }
-    const PictureFacts facts = InspectPicture(picture);
+    const RgbaPicture& picture = decoded.picture;
+    PictureFacts facts = InspectPicture(picture);
+    // The size is chosen from the picture's own, which a JPEG decoded scaled down is not.
+    facts.width = decoded.width;
+    facts.height = decoded.height;
     PictureImportChoice choice = DefaultImportChoice(facts);
     if (box)
-        choice.size = FitInside(picture.width, picture.height, box->width, box->height);
+        choice.size = FitInside(decoded.width, decoded.height, box->width, box->height);
     if (colors)
         choice.colors = *colors;
     const BmpPicture reduced = ReducePicture(picture, facts, choice);

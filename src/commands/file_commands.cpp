@@ -4,10 +4,14 @@
 
 #include "dialogs/crossword_params_dlg.h"
 #include "dialogs/palette_dlg.h"
+#include "dialogs/puzzle_pick_dlg.h"
 #include "doc/puzzle_file_texts.h"
+#include "formats/puzzle_formats.h"
 #include "platform/recent_files.h"
 #include "platform/ui_text.h"
 #include "res/app_strings.h"
+
+#include <algorithm>
 
 namespace celvo {
 
@@ -43,10 +47,40 @@ bool CFileCommands::OpenDocumentFile(const CFilePath& path) {
 }
 
 bool CFileCommands::OpenSaved(const CFilePath& path) {
-    const bool opened = m_doc.OnOpenDocument(path);
+    std::size_t puzzle = 0;
+    if (!PickPuzzle(path, puzzle)) {
+        m_doc.PlaceCaret();
+        return false;
+    }
+    return OpenPuzzle(path, puzzle);
+}
+
+bool CFileCommands::OpenPuzzle(const CFilePath& path, std::size_t puzzle) {
+    const bool opened = m_doc.OnOpenDocument(path, puzzle);
     m_doc.PlaceCaret();
     m_doc.UpdateTitle();
     return opened;
+}
+
+bool CFileCommands::PickPuzzle(const CFilePath& path, std::size_t& index) {
+    index = 0;
+    const std::string local = path.LocalPath();
+    const IPuzzleFormat* format = FindFormatForPath(local);
+    if (!format || format == &NmgFormat())
+        return true;
+    // A file refused here is refused again, with its message, by the open itself.
+    const PuzzleListOutcome listed = ListPuzzleFile(local, format);
+    const auto openable =
+        std::count_if(listed.entries.begin(), listed.entries.end(),
+                      [](const PuzzleEntry& e) { return e.fault.kind == FormatNoticeKind::None; });
+    if (listed.status != LoadStatus::Ok || openable < 2)
+        return true;
+    m_frame.HideCaret();
+    CPuzzlePickDlg pick(path.ShownFileName(), listed.entries, m_frame.Window());
+    if (m_app.m_prompter.RunDialog(pick) != QDialog::Accepted || pick.ChosenIndex() < 0)
+        return false;
+    index = std::size_t(pick.ChosenIndex());
+    return true;
 }
 
 void CFileCommands::OnOpenRecentFile(int index) {
@@ -56,8 +90,13 @@ void CFileCommands::OnOpenRecentFile(int index) {
     const CFilePath path = files[index];
     if (!m_doc.SaveModified())
         return;
+    std::size_t puzzle = 0;
+    if (!PickPuzzle(path, puzzle)) {
+        m_doc.PlaceCaret();
+        return;
+    }
     // A file that no longer opens leaves the list, as it would only fail again.
-    if (!OpenSaved(path))
+    if (!OpenPuzzle(path, puzzle))
         m_app.m_settings.SetRecentFiles(WithoutRecentFile(m_app.m_settings.RecentFiles(), path));
 }
 

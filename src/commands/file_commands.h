@@ -2,6 +2,8 @@
 
 #include "commands/command_group.h"
 
+#include <cstddef>
+
 namespace celvo {
 
 class CFilePath;
@@ -24,6 +26,11 @@ public:
 private:
     // The open itself, once unsaved work has been dealt with.
     bool OpenSaved(const CFilePath& path);
+    // Of a file that holds several puzzles that can be opened, the one the user picks from a
+    // list (`index`, from 0); false when the list is cancelled. 0 for any other file.
+    bool PickPuzzle(const CFilePath& path, std::size_t& index);
+    // Opens puzzle `puzzle` (from 0) of the file; false when the file is refused.
+    bool OpenPuzzle(const CFilePath& path, std::size_t puzzle);
 };
 
 } // namespace celvo

@@ -256,14 +256,15 @@ void CCelvoDoc::DetachFile() {
     SetModifiedFlag(false);
 }
 
-bool CCelvoDoc::OnOpenDocument(const CFilePath& path) {
+bool CCelvoDoc::OnOpenDocument(const CFilePath& path, std::size_t puzzleIndex) {
     HideCaret();
     Notice rolledBack;
     celvo::RollBackInterruptedSave(path.LocalPath(), &rolledBack);
     // Taken before the read: a change made while it reads is one the user has not seen.
     const FileStamp stamp = StampOf(path.LocalPath());
     Puzzle puzzle;
-    const PuzzleLoadOutcome outcome = LoadPuzzleFile(path.LocalPath(), nullptr, puzzle);
+    const PuzzleLoadOutcome outcome =
+        LoadPuzzleFile(path.LocalPath(), nullptr, puzzle, puzzleIndex);
     QString said = rolledBack.kind == NoticeKind::None ? QString() : NoticeMessage(rolledBack);
     if (outcome.status != LoadStatus::Ok) {
         if (!said.isEmpty())

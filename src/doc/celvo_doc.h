@@ -94,9 +94,10 @@ public:
     // Forgets the file and the modified flag before a picture replaces the crossword; the
     // title follows at the next UpdateTitle.
     void DetachFile();
-    // False, with the current crossword kept as it was, when the file is refused. A save of the
-    // file that was killed part-way is undone first, and said on the status bar.
-    bool OnOpenDocument(const CFilePath& path);
+    // False, with the current crossword kept as it was, when the file is refused. `puzzleIndex`
+    // (from 0) picks one puzzle of a file that holds several. A save of the file that was killed
+    // part-way is undone first, and said on the status bar.
+    bool OnOpenDocument(const CFilePath& path, std::size_t puzzleIndex = 0);
     // At start-up: the saves in place that were killed part-way are undone, each said on the
     // status bar.
     void RollBackInterruptedSaves();

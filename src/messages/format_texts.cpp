@@ -318,6 +318,36 @@ std::vector<std::string> FormatNoteTexts(const std::vector<FormatNotice>& notes,
     return texts;
 }
 
+std::string PuzzleEntryText(std::size_t number, const PuzzleEntry& entry, UiLanguage language) {
+    const bool english = language == UiLanguage::English;
+    const std::string title =
+        entry.info.title.empty() ? (english ? "(untitled)" : "(без названия)") : entry.info.title;
+    if (entry.fault.kind != Kind::None) {
+        FormatNotice why = entry.fault;
+        why.file.clear();
+        why.element.clear();
+        return Filled(english ? "%1. %2 — cannot be opened: %3" : "%1. %2 — не открывается: %3",
+                      {std::to_string(number), title, FormatNoticeText(why, language)});
+    }
+    const std::string colors =
+        english ? std::to_string(entry.colors) + " colours"
+                : CountedNoun(std::size_t(entry.colors), "цвет", "цвета", "цветов");
+    return Filled("%1. %2 — %3 × %4, %5",
+                  {std::to_string(number), title, std::to_string(entry.width),
+                   std::to_string(entry.height), colors});
+}
+
+PuzzlePickWords PuzzlePickTexts(const std::string& fileName, std::size_t count,
+                                UiLanguage language) {
+    const std::string puzzles = PuzzleCount(std::to_string(count), language);
+    if (language == UiLanguage::English)
+        return {"Choose a puzzle",
+                Filled("The file “%1” holds %2. Which one to open?", {fileName, puzzles}), "Open",
+                "Cancel"};
+    return {"Выбор головоломки", Filled("В файле «%1» %2. Какую открыть?", {fileName, puzzles}),
+            "Открыть", "Отмена"};
+}
+
 std::string FormatTitle(std::string_view key, UiLanguage language) {
     struct Title {
         std::string_view key;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/format_notice.h"
+#include "formats/puzzle_format.h"
 #include "formats/puzzle_info.h"
 #include "messages/ui_language.h"
 
@@ -24,6 +25,17 @@ std::string FormatNoticeText(const FormatNotice& notice, UiLanguage language = U
 // The notes of a file read, one sentence each.
 std::vector<std::string> FormatNoteTexts(const std::vector<FormatNotice>& notes,
                                          UiLanguage language = UiLanguage::Russian);
+
+// The puzzles of a set to pick from: "2. Title — 20 × 15, 4 цвета", or why one cannot open.
+std::string PuzzleEntryText(std::size_t number, const PuzzleEntry& entry,
+                            UiLanguage language = UiLanguage::Russian);
+// The picker's title and its line above the list (the file's name, how many it holds) and its
+// two buttons.
+struct PuzzlePickWords {
+    std::string title, question, open, cancel;
+};
+PuzzlePickWords PuzzlePickTexts(const std::string& fileName, std::size_t count,
+                                UiLanguage language = UiLanguage::Russian);
 
 // The name of the format `key` names (IPuzzleFormat::Key) as file dialogs and questions show it.
 std::string FormatTitle(std::string_view key, UiLanguage language = UiLanguage::Russian);

@@ -57,7 +57,13 @@ struct Words {
     const char* bmpCompressed;
     const char* bmpBadSize;
     const char* pictureUnreadable;
-    const char* pictureTooLarge;
+    const char* pictureFormatUnknown;
+    const char* pictureDamaged;
+    const char* pictureTooLarge;     // width, height, megabytes needed, megabytes allowed
+    const char* pictureSizeUnknown;  // the same without the size: megabytes needed, allowed
+    const char* pictureSideTooLong;  // width, height, the longest side allowed
+    const char* pictureFileTooLarge; // megabytes allowed
+    const char* jpegTooManyScans;    // scans allowed
 };
 
 // The Russian texts are kept exactly as users know them, down to the marks: no full stop after
@@ -104,7 +110,16 @@ constexpr Words RUSSIAN{
     BMP_COMPRESSED_MESSAGE,
     BMP_BAD_SIZE_MESSAGE,
     PICTURE_UNREADABLE_MESSAGE,
-    PICTURE_TOO_LARGE_MESSAGE,
+    PICTURE_FORMAT_UNKNOWN_MESSAGE,
+    PICTURE_DAMAGED_MESSAGE,
+    "Неподходящий файл!\nИзображение %d × %d слишком велико: для него нужно %d МБ памяти, "
+    "а можно не больше %d МБ.",
+    "Неподходящий файл!\nИзображение слишком велико: для него нужно больше %d МБ памяти, "
+    "а можно не больше %d МБ.",
+    "Неподходящий файл!\nИзображение %d × %d слишком велико: сторона может быть не больше %d "
+    "точек.",
+    "Неподходящий файл!\nФайл изображения слишком велик (можно не больше %d МБ).",
+    "Неподходящий файл!\nВ изображении JPEG слишком много проходов (можно не больше %d).",
 };
 
 constexpr Words ENGLISH{
@@ -147,7 +162,15 @@ constexpr Words ENGLISH{
     "Unsuitable file!\nThe picture is compressed.",
     "Unsuitable file!\nThe picture's width and height must be 1 to 255 pixels.",
     "Unsuitable file!\nThe picture could not be read.",
-    "Unsuitable file!\nThe picture is too large (at most 32 million pixels and 64 MB).",
+    "Unsuitable file!\nOnly PNG, JPEG, GIF, WebP and BMP pictures are read.",
+    "Unsuitable file!\nThe picture is damaged or the file is cut short.",
+    "Unsuitable file!\nThe picture of %d x %d is too large: it needs %d MB of memory, and at "
+    "most %d MB is allowed.",
+    "Unsuitable file!\nThe picture is too large: it needs more than %d MB of memory, and at most "
+    "%d MB is allowed.",
+    "Unsuitable file!\nThe picture of %d x %d is too large: a side may have at most %d pixels.",
+    "Unsuitable file!\nThe picture file is too large (at most %d MB).",
+    "Unsuitable file!\nThe JPEG picture has too many scans (at most %d).",
 };
 
 std::string ClueText(const Notice& n, const Words& w) {
@@ -247,8 +270,20 @@ std::string NoticeText(const Notice& n, UiLanguage language) {
         return w.bmpBadSize;
     case NoticeKind::PictureUnreadable:
         return w.pictureUnreadable;
+    case NoticeKind::PictureFormatUnknown:
+        return w.pictureFormatUnknown;
+    case NoticeKind::PictureDamaged:
+        return w.pictureDamaged;
     case NoticeKind::PictureTooLarge:
-        return w.pictureTooLarge;
+        if (n.number == 0)
+            return Format(w.pictureSideTooLong, n.left, n.top, n.slot);
+        if (n.left < 1 || n.top < 1)
+            return Format(w.pictureSizeUnknown, n.number - 1, n.slot);
+        return Format(w.pictureTooLarge, n.left, n.top, n.number, n.slot);
+    case NoticeKind::PictureFileTooLarge:
+        return Format(w.pictureFileTooLarge, n.number);
+    case NoticeKind::JpegTooManyScans:
+        return Format(w.jpegTooManyScans, n.number);
     }
     return {};
 }

@@ -35,7 +35,9 @@ inline constexpr const char* BMP_BAD_SIZE_MESSAGE =
     "Неподходящий файл!\nШирина и высота изображения должны быть от 1 до 255 точек.";
 inline constexpr const char* PICTURE_UNREADABLE_MESSAGE =
     "Неподходящий файл!\nИзображение не удалось прочитать.";
-inline constexpr const char* PICTURE_TOO_LARGE_MESSAGE =
-    "Неподходящий файл!\nИзображение слишком велико (не больше 32 миллионов точек и 64 МБ).";
+inline constexpr const char* PICTURE_FORMAT_UNKNOWN_MESSAGE =
+    "Неподходящий файл!\nЧитаются только изображения PNG, JPEG, GIF, WebP и BMP.";
+inline constexpr const char* PICTURE_DAMAGED_MESSAGE =
+    "Неподходящий файл!\nИзображение повреждено или файл обрезан.";
 
 } // namespace celvo

@@ -29,9 +29,6 @@ struct Item {
 
     static constexpr Item TopClue(int column, int slot) { return {AREA_TOP, column, slot}; }
     static constexpr Item LeftClue(int row, int slot) { return {AREA_LEFT, row, slot}; }
-    static constexpr Item Clue(bool isTop, int line, int slot) {
-        return {isTop ? AREA_TOP : AREA_LEFT, line, slot};
-    }
     static constexpr Item Cell(int column, int row) { return {AREA_GRID, row, column}; }
 
     // The column of a top clue or a cell, the row of a left clue or a cell.

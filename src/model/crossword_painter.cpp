@@ -10,7 +10,6 @@ namespace {
 
 constexpr COLORREF BLACK = MakeRgb(0, 0, 0);
 constexpr COLORREF WHITE = MakeRgb(255, 255, 255);
-constexpr int BOX_SIZE = 11;
 
 // Three column bytes per digit, left first; bit 0 is the bottom pixel, bit 6 the top one.
 constexpr std::array<std::array<std::uint8_t, 3>, 10> DIGIT_GLYPHS{{
@@ -39,7 +38,7 @@ void DrawOutlinedRect(IPixelSink& sink, const PixelRect& rect, COLORREF fill) {
 }
 
 void DrawBox(IPixelSink& sink, int x, int y, COLORREF fill) {
-    DrawOutlinedRect(sink, {x, y, x + BOX_SIZE, y + BOX_SIZE}, fill);
+    DrawOutlinedRect(sink, {x, y, x + ITEM_BOX_SIZE, y + ITEM_BOX_SIZE}, fill);
 }
 
 // The diagonal from the box's bottom-left to its top-right corner, one or two pixels wide.

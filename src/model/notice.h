@@ -36,9 +36,15 @@ enum class NoticeKind : std::uint8_t {
     BmpNot16Colors,
     BmpCompressed,
     BmpBadSize,
-    // Any picture refused for import: no decoder reads it, or it is past the import's limits.
-    PictureUnreadable,
+    // Any picture refused for import.
+    PictureUnreadable,    // a picture the decoders do not read (a compressed BMP, say)
+    PictureFormatUnknown, // no format that is read
+    PictureDamaged,       // damaged or cut short
+    // Past the memory budget: left x top = its size (0 x 0 unknown), number = the megabytes it
+    // needs, slot = the megabytes allowed; or number 0 and slot the longest side allowed.
     PictureTooLarge,
+    PictureFileTooLarge, // number = the megabytes a picture file may have
+    JpegTooManyScans,    // number = the scans allowed
 };
 
 // Why a file could not be saved, where the system's error alone would not tell the user.

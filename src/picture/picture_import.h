@@ -17,11 +17,9 @@ namespace celvo {
 constexpr int PICTURE_MAX_SIDE = 255;
 constexpr int PICTURE_MIN_COLORS = 2;
 
-// Pictures are decoded whole, four bytes a pixel, so a file whose few bytes unpack into a huge
-// picture is refused (NoticeKind::PictureTooLarge) before it is decoded; real pictures stay far
-// below both limits.
+// A picture file past this is refused unread (NoticeKind::PictureFileTooLarge); what its pixels
+// may cost is the decoder's budget (picture_decoder.h).
 constexpr std::size_t PICTURE_MAX_FILE_BYTES = 64u << 20;
-constexpr std::int64_t PICTURE_MAX_PIXELS = 32 << 20;
 
 // What the import needs to know of a picture before it is reduced.
 struct PictureFacts {

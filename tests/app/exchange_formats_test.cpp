@@ -2,12 +2,15 @@
 // foreign file, and Save As by filter, all under the scripted file dialog.
 
 #include "crossword_builders.h"
+#include "dialogs/puzzle_pick_dlg.h"
 #include "doc_test_access.h"
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
 #include "res/command_table.h"
 #include "test_window.h"
 
+#include <QListWidget>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 
@@ -50,6 +53,44 @@ class ExchangeFormatsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void ASetOfSeveralPuzzlesOpensThePuzzlePickedFromItsList() {
+        TestWindow w;
+        TempDir dir;
+        const std::string path = dir.File("set.xml");
+        WriteText(path, "<puzzleset><puzzle><title>Wide</title><solution><image>|XX.|</image>"
+                        "</solution></puzzle><puzzle type='triddler'/><puzzle><title>Tall</title>"
+                        "<color name='white' char=' '>fff</color><color name='red' char='r'>f00"
+                        "</color><solution><image>\n|r|\n| |\n</image></solution></puzzle>"
+                        "</puzzleset>");
+        QStringList offered;
+        w.prompter.AnswerDialog([&offered](QDialog& dialog) {
+            auto& pick = dynamic_cast<CPuzzlePickDlg&>(dialog);
+            for (int i = 0; i < pick.List()->count(); ++i)
+                offered << pick.List()->item(i)->text();
+            pick.List()->setCurrentRow(2);
+            pick.OpenButton()->click();
+            return pick.result();
+        });
+        OpenWithDialog(w, path);
+        QCOMPARE(offered, (QStringList{"1. Wide — 3 × 1, 2 цвета",
+                                       "2. (без названия) — не открывается: это триддлер "
+                                       "(шестиугольная головоломка), а не головоломка-сетка: "
+                                       "Celvo открывает только сетки",
+                                       "3. Tall — 1 × 2, 2 цвета"}));
+        QCOMPARE(w.Title(), QStringLiteral("set.xml (Редактор) - Celvo"));
+        QCOMPARE(GridText(*w.Doc().Crossword()), (std::vector<std::string>{"1", "."}));
+        QCOMPARE(w.Doc().Info().title, std::string("Tall"));
+
+        // Cancelled, the list opens nothing.
+        TestWindow other;
+        QVERIFY(other.Open(dir, *FourByThreeCrossword()));
+        const CCrossword* before = other.Doc().Crossword();
+        other.prompter.AnswerDialog([](QDialog&) { return int(QDialog::Rejected); });
+        OpenWithDialog(other, path);
+        QCOMPARE(other.Doc().Crossword(), before);
+        QCOMPARE(other.Title(), QStringLiteral("crossword.nmg - Celvo"));
+    }
+
     void AGoalPictureOpensInTheEditorUnderTheFilesName() {
         TestWindow w;
         TempDir dir;

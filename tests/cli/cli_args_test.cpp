@@ -190,7 +190,7 @@ TEST_P(CliEveryCommand, PrintsTheFileErrorAndFails) {
     WriteBytes("-bad.nmg", std::vector<std::uint8_t>(74, 0));
     const CliResult bad = Call(name, Join({"--"}, Operands("-bad.nmg")));
     EXPECT_EQ(bad.code, 1);
-    const std::string refusal = GetParam().name == "import-image" ? PICTURE_UNREADABLE_MESSAGE
+    const std::string refusal = GetParam().name == "import-image" ? PICTURE_FORMAT_UNKNOWN_MESSAGE
                                 : ReadsBmp() ? "Неверный формат файла!"
                                              : "Неверный формат файла";
     EXPECT_EQ(bad.err, "celvo-cli: " + refusal + "\n");

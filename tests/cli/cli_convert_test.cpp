@@ -113,7 +113,7 @@ TEST(CliCommands, EveryCommandReadsTheExchangeFormats) {
         const CliResult solve = Call("solve", {dir.File(file), "--grid"});
         EXPECT_NE(solve.out.find("111\n"), std::string::npos) << solve.out;
     }
-    EXPECT_EQ(Call("info", {dir.File("l.xml")}).out,
+    EXPECT_EQ(Call("info", {dir.File("l.xml")}).out.substr(0, 44),
               "cols=3 rows=3 left=1 top=1 colors=2 blank=0\n");
     EXPECT_EQ(Call("info", {dir.File("l.non")}).out,
               "cols=3 rows=3 left=1 top=1 colors=2 blank=1\n");
@@ -121,6 +121,44 @@ TEST(CliCommands, EveryCommandReadsTheExchangeFormats) {
     ASSERT_EQ(Call("import-bmp", {dir.File("l.bmp"), dir.File("back.nmg")}).code, 0);
     CCrossword back(dir.File("back.nmg"));
     EXPECT_EQ(back.m_rowClues[2][0], (ClueEntry{3, 1})) << "export-bmp takes the goal picture";
+}
+
+TEST(CliPuzzleSet, InfoListsThePuzzlesAndEveryReadingCommandOpensTheOneNamed) {
+    TempDir dir;
+    WriteText(dir.File("set.xml"),
+              "<puzzleset><puzzle><title>Wide</title><solution><image>|XX.|</image></solution>"
+              "</puzzle><puzzle type='triddler'><title>Hex \"6\"</title></puzzle><puzzle>"
+              "<solution><image>\n|X|\n|X|\n</image></solution></puzzle></puzzleset>");
+    const CliResult info = Call("info", {dir.File("set.xml")});
+    EXPECT_EQ(info.code, 0);
+    EXPECT_EQ(info.out,
+              "cols=3 rows=1 left=1 top=1 colors=2 blank=0\n"
+              "puzzles=3\n"
+              "puzzle=1 cols=3 rows=1 colors=2 title=\"Wide\"\n"
+              "puzzle=2 title=\"Hex \\\"6\\\"\" refused: Файл «set.xml», элемент <puzzle> "
+              "(строка 1): это триддлер (шестиугольная головоломка), а не "
+              "головоломка-сетка: Celvo открывает только сетки\n"
+              "puzzle=3 cols=1 rows=2 colors=2 title=\"\"\n");
+    EXPECT_EQ(
+        Call("info", {dir.File("set.xml"), "--json"}).out,
+        "{\"cols\": 3, \"rows\": 1, \"left\": 1, \"top\": 1, \"colors\": 2, \"blank\": "
+        "false, \"puzzles\": [{\"puzzle\": 1, \"cols\": 3, \"rows\": 1, \"colors\": 2, "
+        "\"title\": \"Wide\"}, {\"puzzle\": 2, \"title\": \"Hex \\\"6\\\"\", \"refused\": "
+        "true}, {\"puzzle\": 3, \"cols\": 1, \"rows\": 2, \"colors\": 2, \"title\": \"\"}]}\n");
+    EXPECT_EQ(Call("info", {dir.File("set.xml"), "--puzzle", "3"}).out.substr(0, 44),
+              "cols=1 rows=2 left=1 top=1 colors=2 blank=0\n");
+    const CliResult solve = Call("solve", {"--puzzle=3", dir.File("set.xml"), "--grid"});
+    EXPECT_EQ(solve.err, "celvo-cli: В файле 3 головоломки; открыта головоломка 3.\n");
+    EXPECT_NE(solve.out.find("1\n1\n"), std::string::npos) << solve.out;
+    const CliResult missing = Call("check", {dir.File("set.xml"), "--puzzle", "4"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.err,
+              "celvo-cli: Файл «set.xml»: головоломки 4 в файле нет: в нём 3 головоломки\n");
+    WriteText(dir.File("one.non"), "width 1\nheight 1\nrows\n1\ncolumns\n1\n");
+    EXPECT_EQ(Call("check", {dir.File("one.non"), "--puzzle", "2"}).err,
+              "celvo-cli: Файл «one.non»: головоломки 2 в файле нет: в нём 1 головоломка\n");
+    EXPECT_EQ(Call("check", {dir.File("one.non"), "--puzzle", "1"}).out, "OK\n");
+    EXPECT_EQ(Call("check", {dir.File("one.non"), "--puzzle", "0"}).code, USAGE_ERROR);
 }
 
 } // namespace

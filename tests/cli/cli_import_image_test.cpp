@@ -4,10 +4,13 @@
 #include "messages/notice_texts.h"
 #include "model/crossword_file.h"
 #include "picture/picture_import.h"
+#include "picture_bombs.h"
+#include "picture_encoders.h"
 #include "picture_fixtures.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <span>
 #include <zlib.h>
 
 using namespace celvo;
@@ -134,9 +137,10 @@ TEST(CliImportImage, RefusesWhatIsNoPictureOrTooLargeAndWritesNothing) {
     for (int i = 0; i < 4; ++i)
         huge[29 + i] = std::uint8_t(crc >> (24 - 8 * i));
     const std::pair<std::vector<std::uint8_t>, std::string> cases[] = {
-        {{'h', 'e', 'l', 'l', 'o'}, PICTURE_UNREADABLE_MESSAGE},
-        {{}, PICTURE_UNREADABLE_MESSAGE},
-        {huge, PICTURE_TOO_LARGE_MESSAGE},
+        {{'h', 'e', 'l', 'l', 'o'}, PICTURE_FORMAT_UNKNOWN_MESSAGE},
+        {{}, PICTURE_FORMAT_UNKNOWN_MESSAGE},
+        {huge, "Неподходящий файл!\nИзображение 6000 × 6000 слишком велико: для него нужно 185 МБ "
+               "памяти, а можно не больше 96 МБ."},
     };
     for (const auto& [file, message] : cases) {
         WriteBytes(dir.File("in.png"), file);
@@ -159,4 +163,100 @@ TEST(CliImportImage, RefusesWhatIsNoPictureOrTooLargeAndWritesNothing) {
         EXPECT_EQ(Call("import-image", args).code, USAGE_ERROR) << options[1];
     }
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"in.png"}));
+}
+
+TEST(CliImportImage, EveryFormatAndLayoutOfAPictureGivesTheSameCrossword) {
+    TempDir dir;
+    const RgbaPicture art = SampleArt(), clear = SampleClearArt();
+    const auto cw = Imported(EncodePng(art, PngLayout::Rgba8));
+    ASSERT_TRUE(cw);
+    EXPECT_EQ(GridText(*cw), (std::vector<std::string>{"....11..", "..1122..", ".122443.",
+                                                       "124433.1", "..33..22", "........"}));
+    const auto rings = Imported(EncodePng(clear, PngLayout::Rgba8));
+    ASSERT_TRUE(rings);
+    EXPECT_EQ(GridText(*rings),
+              (std::vector<std::string>{"..11..", ".1221.", "123321", ".1221.", "..11.."}));
+    const std::pair<const char*, std::vector<std::uint8_t>> sameAsArt[] = {
+        {"PNG 16-bit", EncodePng(art, PngLayout::Rgba16)},
+        {"PNG RGB", EncodePng(art, PngLayout::Rgb8)},
+        {"PNG palette", EncodePng(art, PngLayout::Palette)},
+        {"PNG interlaced", EncodePng(art, PngLayout::Rgba8, true)},
+        {"GIF", EncodeGif(art)},
+        {"GIF of frames", EncodeGif(art, false, 2)},
+        {"WebP", EncodeWebpLossless(art)},
+        {"BMP 8-bit", EncodeBmp(art, 8)},
+        {"BMP 24-bit top down", EncodeBmp(art, 24, true)},
+    };
+    const std::pair<const char*, std::vector<std::uint8_t>> sameAsRings[] = {
+        {"PNG palette with tRNS", EncodePng(clear, PngLayout::Palette)},
+        {"PNG interlaced palette", EncodePng(clear, PngLayout::Palette, true)},
+        {"PNG 16-bit interlaced", EncodePng(clear, PngLayout::Rgba16, true)},
+        {"GIF transparent", EncodeGif(clear)},
+        {"BMP 32-bit", EncodeBmp(clear, 32)},
+        {"WebP transparent", EncodeWebpLossless(clear)},
+    };
+    using Cases = std::span<const std::pair<const char*, std::vector<std::uint8_t>>>;
+    for (const auto& [cases, expected] :
+         {std::pair<Cases, const CCrossword*>{sameAsArt, cw.get()},
+          std::pair<Cases, const CCrossword*>{sameAsRings, rings.get()}}) {
+        for (const auto& [name, file] : cases) {
+            const auto other = Imported(file);
+            ASSERT_TRUE(other) << name;
+            EXPECT_EQ(GridText(*other), GridText(*expected)) << name;
+            EXPECT_EQ(Palette(*other), Palette(*expected)) << name;
+        }
+    }
+}
+
+TEST(CliImportImage, AnAdobeCmykJpegGivesTheColoursOfItsBlocks) {
+    const auto cw = Imported(EncodeJpeg(SampleBlocks(), JpegLayout::AdobeCmyk));
+    ASSERT_TRUE(cw);
+    EXPECT_EQ(cw->m_nCols, 32);
+    const auto plain = Imported(EncodePng(SampleBlocks(), PngLayout::Rgb8));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(GridText(*cw), GridText(*plain));
+    ASSERT_EQ(cw->m_nColors, plain->m_nColors);
+    for (int c = 0; c < cw->m_nColors; ++c) {
+        const COLORREF got = cw->m_colors[c], want = plain->m_colors[c];
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(int(got >> shift & 0xFF), int(want >> shift & 0xFF), 3) << c;
+    }
+}
+
+TEST(CliImportImage, RefusesEveryHostilePictureWithItsMessageAndWritesNothing) {
+    const std::string unknown =
+        "celvo-cli: Неподходящий файл!\nЧитаются только изображения PNG, JPEG, GIF, "
+        "WebP и BMP.\n";
+    const std::string damaged =
+        "celvo-cli: Неподходящий файл!\nИзображение повреждено или файл обрезан.\n";
+    const std::vector<std::uint8_t> jpeg = EncodeJpeg(SampleBlocks(), JpegLayout::Color);
+    const std::pair<std::vector<std::uint8_t>, std::string> cases[] = {
+        {SixteenBitPgm(64, 64), unknown},
+        {TruncatedRleHdr(), unknown},
+        {TinyHdrOfHugeSize(), unknown},
+        {TruncatedTga(), unknown},
+        {TruncatedPsd(), unknown},
+        {TruncatedPnm(), unknown},
+        {TruncatedBmp(), damaged},
+        {CutShort(jpeg, jpeg.size() / 2), damaged},
+        {PngOfHeaderSize(5792, 5792, 16, 6), "celvo-cli: Неподходящий файл!\nИзображение 5792 × "
+                                             "5792 слишком велико: для него нужно 174 МБ "
+                                             "памяти, а можно не больше 96 МБ.\n"},
+        {EncodeJpegOfManyScans(SampleBlocks()), "celvo-cli: Неподходящий файл!\nВ изображении JPEG "
+                                                "слишком много проходов (можно не больше 100).\n"},
+    };
+    TempDir dir;
+    for (const auto& [file, message] : cases) {
+        WriteBytes(dir.File("in"), file);
+        const CliResult run = Call("import-image", {dir.File("in"), dir.File("out.nmg")});
+        EXPECT_EQ(run.code, 1) << message;
+        EXPECT_EQ(run.err, message);
+    }
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"in"}));
+
+    WriteBytes(dir.File("in"), PngOfHeaderSize(5792, 5792, 16, 6));
+    EXPECT_EQ(
+        Call("import-image", {dir.File("in"), dir.File("out.nmg")}, UiLanguage::English).err,
+        "celvo-cli: Unsuitable file!\nThe picture of 5792 x 5792 is too large: it needs 174 MB of "
+        "memory, and at most 96 MB is allowed.\n");
 }

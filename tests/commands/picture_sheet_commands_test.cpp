@@ -5,6 +5,8 @@
 #include "messages/notice_texts.h"
 #include "messages/window_messages.h"
 #include "pdf_reading.h"
+#include "picture_bombs.h"
+#include "picture_encoders.h"
 #include "picture_fixtures.h"
 #include "sheet/sheet_layout.h"
 #include "test_window.h"
@@ -141,6 +143,30 @@ private slots:
         QCOMPARE(EditableCrossword(w.Doc()).m_nCols, 2);
         QVERIFY(w.prompter.openFilters.first().startsWith(QStringLiteral("Изображения (")));
         QVERIFY(w.prompter.openFilters.first().contains(QStringLiteral("*.png")));
+    }
+
+    // Qt's reader is held to the import's memory budget from the header's size: a PNG past it is
+    // refused saying so, a JPEG past it is read scaled down within it and imports.
+    void APictureOverTheBudgetIsRefusedUnlessItsReaderCanScaleIt() {
+        TestWindow w;
+        TempDir dir;
+        ImportFile(w, dir, PngOfHeaderSize(5792, 5792, 16, 6));
+        QCOMPARE(w.prompter.messageTexts(),
+                 QStringList{QStringLiteral("Неподходящий файл!\nИзображение 5792 × 5792 слишком "
+                                            "велико: для него нужно 292 МБ памяти, а можно не "
+                                            "больше 96 МБ.")});
+        QVERIFY(w.Doc().Crossword() == nullptr);
+
+        w.prompter.AnswerDialog([](QDialog& dialog) {
+            Press(dialog, "OK");
+            return dialog.result();
+        });
+        const RgbaPicture photo = Magnified(PictureFromArt({"rbr", "b.b", "rbr"}, LEGEND), 1100);
+        ImportFile(w, dir, EncodeJpeg(photo, JpegLayout::Color), "in.jpg");
+        QCOMPARE(int(w.prompter.messages.size()), 1);
+        QVERIFY(!w.Doc().IsEditMode());
+        QCOMPARE(EditableCrossword(w.Doc()).m_nCols, 255);
+        QCOMPARE(EditableCrossword(w.Doc()).m_nRows, 255);
     }
 
     void PdfExportAsksForTheSolutionWhenItIsKnown() {

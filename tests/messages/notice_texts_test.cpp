@@ -42,6 +42,22 @@ std::string Reason(int error) {
     return std::strerror(error);
 }
 
+// A picture past the budget: its size, the megabytes it needs and those allowed.
+Notice TooLarge(int width, int height, int needed, int allowed) {
+    Notice notice = Plain(NoticeKind::PictureTooLarge);
+    notice.left = width;
+    notice.top = height;
+    notice.number = needed;
+    notice.slot = allowed;
+    return notice;
+}
+
+Notice Counted(NoticeKind kind, int number) {
+    Notice notice = Plain(kind);
+    notice.number = number;
+    return notice;
+}
+
 std::vector<Worded> RussianWords() {
     return {
         {ClueFault(NoticeKind::ClueGap, ROW, 1, 1, 0),
@@ -84,8 +100,23 @@ std::vector<Worded> RussianWords() {
          "Неподходящий файл!\nШирина и высота изображения должны быть от 1 до 255 точек."},
         {Plain(NoticeKind::PictureUnreadable),
          "Неподходящий файл!\nИзображение не удалось прочитать."},
-        {Plain(NoticeKind::PictureTooLarge),
-         "Неподходящий файл!\nИзображение слишком велико (не больше 32 миллионов точек и 64 МБ)."},
+        {Plain(NoticeKind::PictureFormatUnknown),
+         "Неподходящий файл!\nЧитаются только изображения PNG, JPEG, GIF, WebP и BMP."},
+        {Plain(NoticeKind::PictureDamaged),
+         "Неподходящий файл!\nИзображение повреждено или файл обрезан."},
+        {TooLarge(5792, 5792, 174, 96),
+         "Неподходящий файл!\nИзображение 5792 × 5792 слишком велико: для него нужно 174 МБ "
+         "памяти, а можно не больше 96 МБ."},
+        {TooLarge(0, 0, 97, 96),
+         "Неподходящий файл!\nИзображение слишком велико: для него нужно больше 96 МБ памяти, а "
+         "можно не больше 96 МБ."},
+        {TooLarge(70000, 1, 0, 65535),
+         "Неподходящий файл!\nИзображение 70000 × 1 слишком велико: сторона может быть не больше "
+         "65535 точек."},
+        {Counted(NoticeKind::PictureFileTooLarge, 64),
+         "Неподходящий файл!\nФайл изображения слишком велик (можно не больше 64 МБ)."},
+        {Counted(NoticeKind::JpegTooManyScans, 100),
+         "Неподходящий файл!\nВ изображении JPEG слишком много проходов (можно не больше 100)."},
         {FileNotice(NoticeKind::FileReadFailed, ENOENT),
          "Ошибка: Не удалось открыть файл.\nФайл: " + PATH + "\nПричина: " + Reason(ENOENT)},
         {FileNotice(NoticeKind::FileSaveFailed, EACCES),
@@ -156,8 +187,23 @@ std::vector<Worded> EnglishWords() {
         {Plain(NoticeKind::BmpBadSize),
          "Unsuitable file!\nThe picture's width and height must be 1 to 255 pixels."},
         {Plain(NoticeKind::PictureUnreadable), "Unsuitable file!\nThe picture could not be read."},
-        {Plain(NoticeKind::PictureTooLarge),
-         "Unsuitable file!\nThe picture is too large (at most 32 million pixels and 64 MB)."},
+        {Plain(NoticeKind::PictureFormatUnknown),
+         "Unsuitable file!\nOnly PNG, JPEG, GIF, WebP and BMP pictures are read."},
+        {Plain(NoticeKind::PictureDamaged),
+         "Unsuitable file!\nThe picture is damaged or the file is cut short."},
+        {TooLarge(5792, 5792, 174, 96),
+         "Unsuitable file!\nThe picture of 5792 x 5792 is too large: it needs 174 MB of memory, "
+         "and at most 96 MB is allowed."},
+        {TooLarge(0, 0, 97, 96),
+         "Unsuitable file!\nThe picture is too large: it needs more than 96 MB of memory, and at "
+         "most 96 MB is allowed."},
+        {TooLarge(70000, 1, 0, 65535),
+         "Unsuitable file!\nThe picture of 70000 x 1 is too large: a side may have at most 65535 "
+         "pixels."},
+        {Counted(NoticeKind::PictureFileTooLarge, 64),
+         "Unsuitable file!\nThe picture file is too large (at most 64 MB)."},
+        {Counted(NoticeKind::JpegTooManyScans, 100),
+         "Unsuitable file!\nThe JPEG picture has too many scans (at most 100)."},
         {FileNotice(NoticeKind::FileReadFailed, ENOENT),
          "Error: The file could not be opened.\nFile: " + PATH + "\nReason: " + Reason(ENOENT)},
         {FileNotice(NoticeKind::FileSaveFailed, EACCES),
@@ -215,7 +261,8 @@ TEST(NoticeWords, EveryKindIsWordedInBothTables) {
         std::set<NoticeKind> worded;
         for (const Worded& w : table)
             worded.insert(w.notice.kind);
-        for (int kind = int(NoticeKind::None) + 1; kind <= int(NoticeKind::PictureTooLarge); ++kind)
+        for (int kind = int(NoticeKind::None) + 1; kind <= int(NoticeKind::JpegTooManyScans);
+             ++kind)
             EXPECT_TRUE(worded.count(NoticeKind(kind))) << NoticeKindName(NoticeKind(kind));
     }
 }

@@ -124,7 +124,7 @@ namespace {
 
 // Every notice has its English text, with no Russian left in it, and its Russian one.
 TEST(NoticeTexts, EveryNoticeHasAnEnglishTextWithoutRussian) {
-    for (int kind = int(NoticeKind::None) + 1; kind <= int(NoticeKind::PictureTooLarge); ++kind) {
+    for (int kind = int(NoticeKind::None) + 1; kind <= int(NoticeKind::JpegTooManyScans); ++kind) {
         for (bool isRow : {false, true}) {
             Notice notice;
             notice.kind = NoticeKind(kind);

@@ -36,7 +36,11 @@ constexpr Named<NoticeKind> NOTICE_KIND_NAMES[] = {
     {NoticeKind::BmpCompressed, "BmpCompressed"},
     {NoticeKind::BmpBadSize, "BmpBadSize"},
     {NoticeKind::PictureUnreadable, "PictureUnreadable"},
+    {NoticeKind::PictureFormatUnknown, "PictureFormatUnknown"},
+    {NoticeKind::PictureDamaged, "PictureDamaged"},
     {NoticeKind::PictureTooLarge, "PictureTooLarge"},
+    {NoticeKind::PictureFileTooLarge, "PictureFileTooLarge"},
+    {NoticeKind::JpegTooManyScans, "JpegTooManyScans"},
 };
 
 constexpr Named<FormatNoticeKind> FORMAT_NOTICE_KIND_NAMES[] = {

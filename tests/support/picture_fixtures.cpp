@@ -1,8 +1,6 @@
 #include "picture_fixtures.h"
 
-#include <stb_image_write.h>
-
-#include <stdexcept>
+#include "picture_encoders.h"
 
 namespace celvo {
 
@@ -31,16 +29,35 @@ RgbaPicture Magnified(const RgbaPicture& picture, int size) {
 }
 
 std::vector<std::uint8_t> EncodeRgbaPng(const RgbaPicture& picture) {
-    std::vector<std::uint8_t> bytes;
-    const auto append = [](void* context, void* data, int size) {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        out->insert(out->end(), p, p + size);
-    };
-    if (!stbi_write_png_to_func(append, &bytes, picture.width, picture.height, 4,
-                                picture.samples.data(), picture.width * 4))
-        throw std::runtime_error("the PNG writer failed");
-    return bytes;
+    return EncodePng(picture, PngLayout::Rgba8);
+}
+
+namespace {
+
+const PictureLegend SAMPLE_LEGEND{
+    {'.', {255, 255, 255}}, {'r', {200, 30, 30}},  {'b', {20, 40, 200}},
+    {'g', {30, 160, 60}},   {'y', {230, 200, 40}}, {' ', {0, 0, 0, 0}},
+};
+
+} // namespace
+
+RgbaPicture SampleArt() {
+    return PictureFromArt({"....rr..", //
+                           "..rrbb..", ".rbbggy.", "rbggyy.r", "..yy..bb", "........"},
+                          SAMPLE_LEGEND);
+}
+
+RgbaPicture SampleClearArt() {
+    return PictureFromArt({"  rr  ", //
+                           " rbbr ", "rb..br", " rbbr ", "  rr  "},
+                          SAMPLE_LEGEND);
+}
+
+RgbaPicture SampleBlocks() {
+    return Magnified(PictureFromArt({"r.b.", //
+                                     "gybr", "..g.", "byr."},
+                                    SAMPLE_LEGEND),
+                     8);
 }
 
 } // namespace celvo

@@ -21,7 +21,14 @@ RgbaPicture PictureFromArt(const std::vector<std::string>& rows, const PictureLe
 // Every pixel of `picture` the size x size block of a bigger picture.
 RgbaPicture Magnified(const RgbaPicture& picture, int size);
 
-// The picture as a PNG file (RGBA, 8 bits a sample), written by a codec that is not ours.
+// The picture as a PNG file (RGBA, 8 bits a sample), written by libspng's encoder.
 std::vector<std::uint8_t> EncodeRgbaPng(const RgbaPicture& picture);
+
+// Small pictures every decoder is tried on: five flat colours on white (8 x 6); red and blue
+// rings round a white hole, on transparency (6 x 5); five flat colours in 8 x 8 blocks, the
+// blocks of a JPEG (32 x 32).
+RgbaPicture SampleArt();
+RgbaPicture SampleClearArt();
+RgbaPicture SampleBlocks();
 
 } // namespace celvo
