@@ -50,7 +50,7 @@ void ToggleStatusBar(CCelvoApp& app, int) {
     bar->setVisible(bar->isHidden());
 }
 void ShowHelp(CCelvoApp& app, int) {
-    OpenHelp(app.m_prompter);
+    OpenHelp(app.MainFrame(), app.m_prompter);
 }
 void PickColor(CCelvoApp& app, int k) {
     app.OnSelectColor(k);
@@ -128,8 +128,9 @@ constexpr std::string_view RECENT_PROMPT = QT_TRANSLATE_NOOP("Celvo", "Откр�
 
 using enum MenuId;
 
-// Table order is menu order. Columns: id, menu text, shortcut, prompt, tooltip, menu, bars,
-// group, index, handler, enabled, checked.
+// Table order is menu order. The keys of Save As and Exit are shown by the menu from the
+// shortcut column, so the items keep their texts. Columns: id, menu text, shortcut, prompt,
+// tooltip, menu, bars, group, index, handler, enabled, checked.
 constexpr Command COMMANDS[] = {
     {CommandId::FileNew, QT_TRANSLATE_NOOP("Celvo", "Созд&ать\tCtrl+N"), "Ctrl+N",
      QT_TRANSLATE_NOOP("Celvo", "Создать новый документ"), QT_TRANSLATE_NOOP("Celvo", "Новый"),
@@ -142,7 +143,7 @@ constexpr Command COMMANDS[] = {
      QT_TRANSLATE_NOOP("Celvo", "Сохранить текущий документ"),
      QT_TRANSLATE_NOOP("Celvo", "Сохранить"), File, IN_ALL, 0, 0, OnDoc<&CCelvoDoc::OnFileSave>,
      WithCrossword, nullptr},
-    {CommandId::FileSaveAs, QT_TRANSLATE_NOOP("Celvo", "Сохранить &как..."), "",
+    {CommandId::FileSaveAs, QT_TRANSLATE_NOOP("Celvo", "Сохранить &как..."), "Ctrl+Shift+S",
      QT_TRANSLATE_NOOP("Celvo", "Сохранить текущий документ под новым именем"),
      QT_TRANSLATE_NOOP("Celvo", "Сохранить как"), File, IN_ALL, 0, 0,
      OnDoc<&CCelvoDoc::OnFileSaveAs>, WithCrossword, nullptr},
@@ -150,10 +151,23 @@ constexpr Command COMMANDS[] = {
      QT_TRANSLATE_NOOP("Celvo", "Создать кроссворд по BMP-файлу"),
      QT_TRANSLATE_NOOP("Celvo", "Импорт BMP-файла"), File, IN_ALL, 1, 0,
      On<&CExchangeCommands::OnImportBmp>, Always, nullptr},
+    {CommandId::FileImportImage, QT_TRANSLATE_NOOP("Celvo", "Импорт изо&бражения..."), "",
+     QT_TRANSLATE_NOOP("Celvo",
+                       "Создать кроссворд по любому рисунку: PNG, JPEG, GIF, BMP и другим"),
+     QT_TRANSLATE_NOOP("Celvo", "Импорт изображения"), File, IN_ALL, 1, 0,
+     On<&CExchangeCommands::OnImportImage>, Always, nullptr},
     {CommandId::FileExport, QT_TRANSLATE_NOOP("Celvo", "&Экспорт..."), "",
      QT_TRANSLATE_NOOP("Celvo", "Создать BMP-файл по кроссворду"),
      QT_TRANSLATE_NOOP("Celvo", "Экспорт в BMP-файл"), File, IN_ALL, 1, 0,
      On<&CExchangeCommands::OnExportBmp>, WithCrossword, nullptr},
+    {CommandId::FilePrint, QT_TRANSLATE_NOOP("Celvo", "&Печать...\tCtrl+P"), "Ctrl+P",
+     QT_TRANSLATE_NOOP("Celvo", "Напечатать кроссворд: числа и пустое поле"),
+     QT_TRANSLATE_NOOP("Celvo", "Печать"), File, IN_ALL, 5, 0, On<&CPrintCommands::OnPrint>,
+     WithCrossword, nullptr},
+    {CommandId::FileExportPdf, QT_TRANSLATE_NOOP("Celvo", "Экспорт в P&DF..."), "",
+     QT_TRANSLATE_NOOP("Celvo", "Сохранить кроссворд для печати в PDF-файл"),
+     QT_TRANSLATE_NOOP("Celvo", "Экспорт в PDF"), File, IN_ALL, 5, 0,
+     On<&CPrintCommands::OnExportPdf>, WithCrossword, nullptr},
     // The recent files: the first row's text stands alone, greyed, while the list is empty;
     // otherwise the frame names each entry after its file.
     {RecentFileCommand(0), QT_TRANSLATE_NOOP("Celvo", "Повторно открыть файл"), "", RECENT_PROMPT,
@@ -168,23 +182,19 @@ constexpr Command COMMANDS[] = {
      RecentFileListed, nullptr},
     {RecentFileCommand(5), "", "", RECENT_PROMPT, "", File, IN_ALL, 2, 5, FileRecent,
      RecentFileListed, nullptr},
-    {CommandId::AppExit, QT_TRANSLATE_NOOP("Celvo", "В&ыход"), "",
+    {CommandId::AppExit, QT_TRANSLATE_NOOP("Celvo", "В&ыход"), "Ctrl+Q",
      QT_TRANSLATE_NOOP("Celvo", "Выход из программы"),
      QT_TRANSLATE_NOOP("Celvo", "Завершить работу"), File, IN_ALL, 3, 0, AppExit, Always, nullptr},
-    {CommandId::FileImportImage, QT_TRANSLATE_NOOP("Celvo", "Импорт изо&бражения..."), "",
-     QT_TRANSLATE_NOOP("Celvo",
-                       "Создать кроссворд по любому рисунку: PNG, JPEG, GIF, BMP и другим"),
-     QT_TRANSLATE_NOOP("Celvo", "Импорт изображения"), File, IN_ALL, 4, 0,
-     On<&CExchangeCommands::OnImportImage>, Always, nullptr},
-    {CommandId::FilePrint, QT_TRANSLATE_NOOP("Celvo", "&Печать...\tCtrl+P"), "Ctrl+P",
-     QT_TRANSLATE_NOOP("Celvo", "Напечатать кроссворд: числа и пустое поле"),
-     QT_TRANSLATE_NOOP("Celvo", "Печать"), File, IN_ALL, 4, 0, On<&CPrintCommands::OnPrint>,
-     WithCrossword, nullptr},
-    {CommandId::FileExportPdf, QT_TRANSLATE_NOOP("Celvo", "Экспорт в P&DF..."), "",
-     QT_TRANSLATE_NOOP("Celvo", "Сохранить кроссворд для печати в PDF-файл"),
-     QT_TRANSLATE_NOOP("Celvo", "Экспорт в PDF"), File, IN_ALL, 4, 0,
-     On<&CPrintCommands::OnExportPdf>, WithCrossword, nullptr},
 
+    // Prompts name the step ("Отменить: рисование") once there is one; see the frame.
+    {CommandId::EditUndo, QT_TRANSLATE_NOOP("Celvo", "От&менить\tCtrl+Z"), "Ctrl+Z",
+     QT_TRANSLATE_NOOP("Celvo", "Отменить последнее действие"),
+     QT_TRANSLATE_NOOP("Celvo", "Отменить"), Edit, IN_CROSSWORD, 9, 0, Undo, UndoAvailable,
+     nullptr},
+    {CommandId::EditRedo, QT_TRANSLATE_NOOP("Celvo", "Пов&торить\tCtrl+Shift+Z"),
+     "Ctrl+Shift+Z; Ctrl+Y", QT_TRANSLATE_NOOP("Celvo", "Повторить отменённое действие"),
+     QT_TRANSLATE_NOOP("Celvo", "Повторить"), Edit, IN_CROSSWORD, 9, 0, Redo, RedoAvailable,
+     nullptr},
     {CommandId::EditStartEditing, QT_TRANSLATE_NOOP("Celvo", "&Начать редактирование"), "",
      QT_TRANSLATE_NOOP("Celvo", "Перейти в режим редактирования кроссворда"),
      QT_TRANSLATE_NOOP("Celvo", "Начать редактирование"), Edit, IN_SOLVING, 0, 0,
@@ -234,15 +244,6 @@ constexpr Command COMMANDS[] = {
      QT_TRANSLATE_NOOP("Celvo", "Найти изменения одной клетки, после которых решение единственное"),
      QT_TRANSLATE_NOOP("Celvo", "Предложить исправления"), Edit, IN_EDITOR, 2, 0,
      On<&CAuthorCommands::OnSuggestFixes>, Always, nullptr},
-    // Prompts name the step ("Отменить: рисование") once there is one; see the frame.
-    {CommandId::EditUndo, QT_TRANSLATE_NOOP("Celvo", "От&менить\tCtrl+Z"), "Ctrl+Z",
-     QT_TRANSLATE_NOOP("Celvo", "Отменить последнее действие"),
-     QT_TRANSLATE_NOOP("Celvo", "Отменить"), Edit, IN_CROSSWORD, 2, 0, Undo, UndoAvailable,
-     nullptr},
-    {CommandId::EditRedo, QT_TRANSLATE_NOOP("Celvo", "Пов&торить\tCtrl+Shift+Z"),
-     "Ctrl+Shift+Z; Ctrl+Y", QT_TRANSLATE_NOOP("Celvo", "Повторить отменённое действие"),
-     QT_TRANSLATE_NOOP("Celvo", "Повторить"), Edit, IN_CROSSWORD, 2, 0, Redo, RedoAvailable,
-     nullptr},
 
     {CommandId::ViewSettings, QT_TRANSLATE_NOOP("Celvo", "&Настройки..."), "",
      QT_TRANSLATE_NOOP("Celvo", "Дополнительные настройки программы"),

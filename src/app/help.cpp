@@ -1,12 +1,13 @@
 #include "app/help.h"
 
+#include "app/help_window.h"
+#include "messages/window_tr.h"
 #include "platform/prompter.h"
 #include "platform/ui_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace celvo {
 
@@ -32,11 +33,23 @@ QString FindHelpFile(const QString& executableDir, const QString& sourceCopy, bo
     return {};
 }
 
-void OpenHelp(IPrompter& prompter) {
+CHelpWindow* OpenHelp(QWidget& owner, IPrompter& prompter) {
+    if (auto* open = owner.findChild<CHelpWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
     const QString page = FindHelpFile(QCoreApplication::applicationDirPath(),
                                       QStringLiteral(CELVO_HELP_SOURCE_COPY), UiIsEnglish());
-    if (!page.isEmpty())
-        prompter.OpenUrl(QUrl::fromLocalFile(page).toString());
+    if (page.isEmpty()) {
+        prompter.ShowMessage(Celvo::tr("Файл помощи не найден. Переустановите программу."),
+                             PromptButtons::Ok, PromptIcon::Exclamation);
+        return nullptr;
+    }
+    auto* window = new CHelpWindow(page, &owner);
+    window->show();
+    return window;
 }
 
 } // namespace celvo

@@ -2,12 +2,15 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace celvo {
 
+class CHelpWindow;
 class IPrompter;
 
 // The program's help: one HTML page in Russian and its English translation beside it, installed
-// with the program's data and opened in the user's browser.
+// with the program's data and shown in the program's own help window.
 
 // The help page to open: `<executableDir>/<CELVO_HELP_FROM_BIN>` (the installed copy, e.g.
 // ../share/celvo/help/celvo.html), else `sourceCopy` (the page in the source tree, for a
@@ -15,8 +18,9 @@ class IPrompter;
 // (celvo_en.html) comes first. Empty when no file exists.
 QString FindHelpFile(const QString& executableDir, const QString& sourceCopy, bool english = false);
 
-// Opens the help page found beside the running program. A missing page or a browser that
-// cannot be started is not reported: the command then does nothing.
-void OpenHelp(IPrompter& prompter);
+// Opens the help window of `owner` on the page of the window's language found beside the running
+// program, or brings the one open already to the front. A missing page is said through
+// `prompter`; then there is no window (null).
+CHelpWindow* OpenHelp(QWidget& owner, IPrompter& prompter);
 
 } // namespace celvo

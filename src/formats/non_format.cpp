@@ -54,6 +54,11 @@ bool IsColorLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
 
+// A line of numbers: no key starts with a digit.
+bool IsRuleLine(std::string_view text) {
+    return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
 class CNonReader {
 public:
     explicit CNonReader(const ReadContext& context) : m_context(context) {}
@@ -118,11 +123,36 @@ public:
                         return false;
                     target.push_back(std::move(line));
                 }
+                // A rule beyond the size given is refused: dropped, the puzzle would differ.
+                std::size_t next = i + 1;
+                while (next < lines.size() && TrimSpaces(lines[next].text).empty())
+                    ++next;
+                if (next < lines.size() && IsRuleLine(TrimSpaces(lines[next].text)))
+                    return Fail(
+                        lines[next].number,
+                        Fault(Kind::NonExtraClueLine, {std::string(key), std::to_string(count)}),
+                        error);
             } else if (key == "goal") {
                 if (!m_goalText.empty())
                     return Fail(number, Fault(Kind::NonGoalTwice), error);
                 m_goalText = DecodeString(rest);
                 m_goalLine = number;
+                // A bare "goal" is followed by the picture, one line a row.
+                if (rest.empty()) {
+                    if (m_width == 0 || m_height == 0)
+                        return Fail(number,
+                                    Fault(Kind::NonSizeBefore,
+                                          {"goal", m_height == 0 ? "height" : "width"}),
+                                    error);
+                    for (int row = 0; row < m_height; ++row) {
+                        ++i;
+                        while (i < lines.size() && TrimSpaces(lines[i].text).empty())
+                            ++i;
+                        if (i >= lines.size())
+                            break;
+                        m_goalText += TrimSpaces(lines[i].text);
+                    }
+                }
                 if (m_goalText.empty())
                     return Fail(number, Fault(Kind::NonGoalEmpty), error);
             } else if (key == "color") {

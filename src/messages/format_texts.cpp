@@ -120,7 +120,7 @@ constexpr Entry TEXTS[] = {
      "the goal picture has %1 cells, and the grid %2"},
     {Kind::NonGoalBadChar, "знак «%1» в рисунке-ответе: ожидались 0, 1 или буква цвета",
      "the character “%1” in the goal picture: 0, 1 or a colour's letter was expected"},
-    {Kind::NonExtraClueLine, "лишняя строка чисел: «%1» уже даны все %2",
+    {Kind::NonExtraClueLine, "лишняя строка чисел: для «%1» уже даны все %2",
      "an extra line of numbers: all %2 lines of “%1” are given"},
     {Kind::OlsakTableMisplaced, "таблица цветов «#d» должна стоять в начале и один раз",
      "the colour table “#d” must come first and once"},

@@ -1,7 +1,10 @@
 #include "app/commands.h"
 #include "res/command_table.h"
 
+#include <QKeySequence>
 #include <QTest>
+
+#include <map>
 
 #include <string_view>
 #include <utility>
@@ -98,6 +101,25 @@ private slots:
             const Command* row = FindCommand(WindowCommands(), id);
             QVERIFY(row);
             QCOMPARE(row->text, std::string_view(text));
+        }
+    }
+
+    // Save As and Exit have the keys desktop programs give them, and no key runs two commands.
+    void EveryKeyRunsOneCommand() {
+        QCOMPARE(FindCommand(WindowCommands(), CommandId::FileSaveAs)->shortcut,
+                 std::string_view("Ctrl+Shift+S"));
+        QCOMPARE(FindCommand(WindowCommands(), CommandId::AppExit)->shortcut,
+                 std::string_view("Ctrl+Q"));
+        std::map<QKeySequence, CommandId> owners;
+        for (const Command& row : WindowCommands()) {
+            const QString keys =
+                QString::fromUtf8(row.shortcut.data(), qsizetype(row.shortcut.size()));
+            if (keys.isEmpty())
+                continue;
+            for (const QKeySequence& key : QKeySequence::listFromString(keys)) {
+                const auto [at, fresh] = owners.emplace(key, row.id);
+                QVERIFY2(fresh, qPrintable(key.toString() + QStringLiteral(" runs two commands")));
+            }
         }
     }
 

@@ -1,3 +1,4 @@
+#include "app/help_window.h"
 #include "crossword_builders.h"
 #include "dialogs/settings_dlg.h"
 #include "doc/puzzle_file_texts.h"
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace celvo;
 
@@ -121,12 +123,16 @@ private slots:
                                 "not keep: the filled and crossed cells of the solution."));
     }
 
-    // F1 opens the English page, found beside the Russian one.
+    // F1 opens the help window on the English page, found beside the Russian one.
     void HelpOpensTheEnglishPage() {
         TestWindow w;
         w.Trigger(CommandId::Help);
-        QCOMPARE(w.prompter.openedUrls.size(), 1);
-        QVERIFY(w.prompter.openedUrls.front().endsWith(QStringLiteral("/celvo_en.html")));
+        const CHelpWindow* help = w.Frame().findChild<CHelpWindow*>();
+        QVERIFY(help);
+        QCOMPARE(QFileInfo(help->Browser()->source().toLocalFile()).fileName(),
+                 QStringLiteral("celvo_en.html"));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Celvo Help"));
+        QVERIFY(w.prompter.openedUrls.isEmpty());
     }
 
     // View > Language stores the choice, checks its item and says the window changes at the

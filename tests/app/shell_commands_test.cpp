@@ -1,3 +1,4 @@
+#include "app/help_window.h"
 #include "dialogs/about_dlg.h"
 #include "res/command_table.h"
 #include "test_window.h"
@@ -5,6 +6,7 @@
 
 #include <QKeySequence>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 
 using namespace celvo;
@@ -28,17 +30,17 @@ private slots:
         QCOMPARE(w.prompter.unscripted, 0);
     }
 
-    // F1 opens the program's HTML help page in the browser; a browser that cannot be started is
-    // not reported.
-    void HelpOpensTheHelpPageSilently() {
+    // F1 opens the program's own help window on its HTML page, asking no browser.
+    void F1OpensTheHelpWindow() {
         TestWindow w;
         QCOMPARE(w.Frame().Action(CommandId::Help)->shortcut(), QKeySequence(QStringLiteral("F1")));
-        w.prompter.SetOpenUrlResult(false);
         w.Trigger(CommandId::Help);
-        QCOMPARE(w.prompter.openedUrls.size(), 1);
-        const QUrl page(w.prompter.openedUrls.front());
-        QVERIFY(page.isLocalFile());
-        QVERIFY(page.toLocalFile().endsWith(QStringLiteral("celvo.html")));
+        const CHelpWindow* help = w.Frame().findChild<CHelpWindow*>();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(QFileInfo(help->Browser()->source().toLocalFile()).fileName(),
+                 QStringLiteral("celvo.html"));
+        QVERIFY(w.prompter.openedUrls.isEmpty());
         QVERIFY(w.prompter.messages.empty());
     }
 };

@@ -55,14 +55,34 @@ const Entries SOLVING_LAYOUT = {MenuItem(CommandId::EditStartEditing),
                                 SEPARATOR,
                                 MenuItem(CommandId::EditSolve),
                                 MenuItem(CommandId::EditFindAll)};
+// Both layouts of Edit open with Undo and Redo, as desktop editors have them.
+const Entries UNDO_FIRST = {MenuItem(CommandId::EditUndo), MenuItem(CommandId::EditRedo),
+                            SEPARATOR};
 const QString WRONG_FORMAT = QStringLiteral("Неверный формат файла");
 
-// The menu's own items, as listed in `original`: commands added later come after them, past a
-// separator, and are left out; anything else is returned whole, so a comparison shows it.
+// The menu's items that `original` lists, in the menu's order, with the separators between
+// them: commands added anywhere else are left out, so a comparison shows whether the original
+// items kept their order and grouping among themselves.
 Entries OriginalItems(const Entries& items, const Entries& original) {
-    if (items.size() > original.size() && items[original.size()] == SEPARATOR)
-        return Entries(items.begin(), items.begin() + std::ptrdiff_t(original.size()));
-    return items;
+    Entries kept;
+    bool separatorPending = false;
+    for (const MenuEntry& item : items) {
+        if (item == SEPARATOR) {
+            separatorPending = !kept.empty();
+            continue;
+        }
+        if (std::find(original.begin(), original.end(), item) == original.end())
+            continue;
+        if (separatorPending)
+            kept.push_back(SEPARATOR);
+        separatorPending = false;
+        kept.push_back(item);
+    }
+    return kept;
+}
+
+Entries Leading(const Entries& items, std::size_t count) {
+    return Entries(items.begin(), items.begin() + std::ptrdiff_t(std::min(count, items.size())));
 }
 
 // The texts of the first `count` recent-file items: the files' names as the menu shows them.
@@ -188,10 +208,10 @@ private slots:
             MenuEntries(w.Frame(), MenuId::File, true),
             (Entries{MenuItem(CommandId::FileNew), MenuItem(CommandId::FileOpen),
                      GreyedItem(CommandId::FileSave), GreyedItem(CommandId::FileSaveAs), SEPARATOR,
-                     MenuItem(CommandId::FileImport), GreyedItem(CommandId::FileExport), SEPARATOR,
-                     GreyedItem(RecentFileCommand(0)), SEPARATOR, MenuItem(CommandId::AppExit),
-                     SEPARATOR, MenuItem(CommandId::FileImportImage),
-                     GreyedItem(CommandId::FilePrint), GreyedItem(CommandId::FileExportPdf)}));
+                     MenuItem(CommandId::FileImport), MenuItem(CommandId::FileImportImage),
+                     GreyedItem(CommandId::FileExport), SEPARATOR, GreyedItem(CommandId::FilePrint),
+                     GreyedItem(CommandId::FileExportPdf), SEPARATOR,
+                     GreyedItem(RecentFileCommand(0)), SEPARATOR, MenuItem(CommandId::AppExit)}));
         // Each menu and item shows its row's text (the table's own test has the words).
         const std::vector<MenuId> menus = BarMenus(w.Frame());
         for (std::size_t i = 0; i < menus.size(); ++i) {
@@ -247,6 +267,7 @@ private slots:
         QCOMPARE(BarMenus(w.Frame()),
                  (std::vector<MenuId>{MenuId::File, MenuId::Edit, MenuId::View, MenuId::Help}));
         QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), EDITOR_LAYOUT), EDITOR_LAYOUT);
+        QCOMPARE(Leading(MenuEntries(w.Frame(), MenuId::Edit), UNDO_FIRST.size()), UNDO_FIRST);
         const Entries fullView{MenuItem(CommandId::ViewSettings), MenuItem(CommandId::ViewToolbar),
                                MenuItem(CommandId::ViewStatusBar)};
         QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::View), fullView), fullView);
@@ -254,10 +275,10 @@ private slots:
             MenuEntries(w.Frame(), MenuId::File, true),
             (Entries{MenuItem(CommandId::FileNew), MenuItem(CommandId::FileOpen),
                      MenuItem(CommandId::FileSave), MenuItem(CommandId::FileSaveAs), SEPARATOR,
-                     MenuItem(CommandId::FileImport), MenuItem(CommandId::FileExport), SEPARATOR,
-                     GreyedItem(RecentFileCommand(0)), SEPARATOR, MenuItem(CommandId::AppExit),
-                     SEPARATOR, MenuItem(CommandId::FileImportImage),
-                     MenuItem(CommandId::FilePrint), MenuItem(CommandId::FileExportPdf)}));
+                     MenuItem(CommandId::FileImport), MenuItem(CommandId::FileImportImage),
+                     MenuItem(CommandId::FileExport), SEPARATOR, MenuItem(CommandId::FilePrint),
+                     MenuItem(CommandId::FileExportPdf), SEPARATOR,
+                     GreyedItem(RecentFileCommand(0)), SEPARATOR, MenuItem(CommandId::AppExit)}));
         QVERIFY(!w.Frame().ColorToolBar()->isHidden());
         QCOMPARE(w.Frame().ColorButtonCount(), 2);
         QVERIFY(w.Frame().Action(ColorCommand(1))->isChecked());
@@ -314,9 +335,10 @@ private slots:
         QCOMPARE(w.Title(), QStringLiteral("valid.nmg - Celvo"));
         QCOMPARE(OriginalItems(MenuEntries(w.Frame(), MenuId::Edit), SOLVING_LAYOUT),
                  SOLVING_LAYOUT);
+        QCOMPARE(Leading(MenuEntries(w.Frame(), MenuId::Edit), UNDO_FIRST.size()), UNDO_FIRST);
         QCOMPARE(w.Frame().ColorButtonCount(), 3);
         QCOMPARE(w.settings.RecentFiles(), Paths({path}));
-        QCOMPARE(MenuEntries(w.Frame(), MenuId::File)[8], MenuItem(RecentFileCommand(0)));
+        QCOMPARE(MenuEntries(w.Frame(), MenuId::File)[12], MenuItem(RecentFileCommand(0)));
         QCOMPARE(RecentTexts(w.Frame(), 1), QStringList{"&1 valid.nmg"});
         QVERIFY(w.prompter.messages.empty());
 
@@ -705,7 +727,7 @@ private slots:
         const std::string second = WriteValid(dir, "second.nmg");
         QVERIFY(w.Open(first));
         QVERIFY(w.Open(second));
-        QCOMPARE(MenuEntries(w.Frame(), MenuId::File)[9], MenuItem(RecentFileCommand(1)));
+        QCOMPARE(MenuEntries(w.Frame(), MenuId::File)[13], MenuItem(RecentFileCommand(1)));
         QCOMPARE(RecentTexts(w.Frame(), 2), (QStringList{"&1 second.nmg", "&2 first.nmg"}));
         w.Trigger(RecentFileCommand(1));
         QCOMPARE(w.Title(), QStringLiteral("first.nmg - Celvo"));

@@ -1,5 +1,6 @@
 #include "dialogs/settings_dlg.h"
 #include "qt_bytes.h"
+#include "stored_options.h"
 
 #include "memory_settings_store.h"
 #include "widget_lookup.h"
@@ -65,20 +66,21 @@ private slots:
         QTest::addColumn<QByteArray>("storedOnOk");
         // Lines always fill at once, whatever the stored byte says.
         QTest::newRow("lines without fill at once")
-            << std::optional(Bytes({1, 1, 0, 0})) << THIN << true << true << false << false
-            << Bytes({1, 1, 1, 0});
+            << std::optional(OptionBytes(OPTION_THIN_STRIKE | OPTION_DRAW_LINES)) << THIN << true
+            << true << false << false
+            << OptionBytes(OPTION_THIN_STRIKE | OPTION_DRAW_LINES | OPTION_FILL_AT_ONCE);
         QTest::newRow("thick, rectangles on release")
-            << std::optional(Bytes({0, 0, 0, 1})) << THICK << false << false << true << true
-            << Bytes({0, 0, 0, 1});
+            << std::optional(OptionBytes(OPTION_FIT_WINDOW_ON_OPEN)) << THICK << false << false
+            << true << true << OptionBytes(OPTION_FIT_WINDOW_ON_OPEN);
         QTest::newRow("nothing stored gives the defaults")
             << std::optional<QByteArray>() << THIN << false << true << true << true
-            << Bytes({1, 0, 1, 1});
+            << OptionBytes(DEFAULT_OPTIONS);
         QTest::newRow("another size than 4 bytes gives the defaults")
             << std::optional(Bytes({0, 1, 0})) << THIN << false << true << true << true
-            << Bytes({1, 0, 1, 1});
+            << OptionBytes(DEFAULT_OPTIONS);
         QTest::newRow("any non-zero byte is on, stored back as 1")
             << std::optional(Bytes({7, 0, 200, 0})) << THIN << false << true << true << false
-            << Bytes({1, 0, 1, 0});
+            << OptionBytes(OPTION_THIN_STRIKE | OPTION_FILL_AT_ONCE);
     }
     void OpensFromTheStoredOptionsAndOkStoresWhatItShows() {
         QFETCH(std::optional<QByteArray>, stored);
@@ -104,7 +106,7 @@ private slots:
     }
 
     void TheLinesBoxLocksFillAtOnceOnAndReleasesItStillChecked() {
-        OpenedSettings settings(Bytes({1, 1, 0, 0}));
+        OpenedSettings settings(OptionBytes(OPTION_THIN_STRIKE | OPTION_DRAW_LINES));
         QAbstractButton* fill = settings.Control(FILL_AT_ONCE);
 
         settings.Click(DRAW_LINES); // lines off
@@ -127,7 +129,8 @@ private slots:
         QVERIFY(fill->isEnabled());
 
         settings.Click(OK);
-        QCOMPARE(settings.store.values.value(QStringLiteral("Options")), Bytes({1, 0, 1, 0}));
+        QCOMPARE(settings.store.values.value(QStringLiteral("Options")),
+                 OptionBytes(OPTION_THIN_STRIKE | OPTION_FILL_AT_ONCE));
     }
 
     void CancelAfterChangingEveryControlStoresNothing_data() {
@@ -138,7 +141,7 @@ private slots:
     }
     void CancelAfterChangingEveryControlStoresNothing() {
         QFETCH(int, way);
-        OpenedSettings settings(Bytes({1, 0, 1, 1}));
+        OpenedSettings settings(OptionBytes(DEFAULT_OPTIONS));
         const AppOptions before = settings.dialog->Options();
         settings.Click(THICK);
         settings.Click(FILL_AT_ONCE);
@@ -156,7 +159,8 @@ private slots:
 
         QCOMPARE(settings.dialog->result(), int(QDialog::Rejected));
         QCOMPARE(settings.store.writes, 0);
-        QCOMPARE(settings.store.values.value(QStringLiteral("Options")), Bytes({1, 0, 1, 1}));
+        QCOMPARE(settings.store.values.value(QStringLiteral("Options")),
+                 OptionBytes(DEFAULT_OPTIONS));
     }
 
     void RunReturnsTheAcceptedOptionsOnEnterAndNothingOnCancel() {
@@ -170,7 +174,8 @@ private slots:
         const std::optional<AppOptions> accepted = CSettingsDlg::Run(current, store, nullptr);
         QVERIFY(accepted.has_value());
         QCOMPARE(*accepted, (AppOptions{0, 0, 1, 1}));
-        QCOMPARE(store.values.value(QStringLiteral("Options")), Bytes({0, 0, 1, 1}));
+        QCOMPARE(store.values.value(QStringLiteral("Options")),
+                 OptionBytes(OPTION_FILL_AT_ONCE | OPTION_FIT_WINDOW_ON_OPEN));
 
         WhenModalShows([](QDialog* dialog) {
             QTest::mouseClick(FindButton(dialog, THICK), Qt::LeftButton);
@@ -181,7 +186,7 @@ private slots:
     }
 
     void TabVisitsTheControlsInTheirOrder() {
-        OpenedSettings settings(Bytes({1, 0, 1, 1}));
+        OpenedSettings settings(OptionBytes(DEFAULT_OPTIONS));
         QStringList visited;
         QWidget* widget = settings.Control(THIN);
         do {

@@ -220,7 +220,7 @@ const FormatWorded RUSSIAN_FORMAT_WORDS[] = {
      "знак «2» в рисунке-ответе: ожидались 0, 1 или буква цвета"},
     {FormatNoticeKind::NonExtraClueLine,
      {"rows", "2"},
-     "лишняя строка чисел: «rows» уже даны все 2"},
+     "лишняя строка чисел: для «rows» уже даны все 2"},
     {FormatNoticeKind::OlsakTableMisplaced,
      {},
      "таблица цветов «#d» должна стоять в начале и один раз"},

@@ -18,6 +18,24 @@ using namespace celvo;
 
 namespace {
 
+// Where a .nmg file keeps each thing: the header's fields, then, for the 20 x 20 crossword with
+// depths 5 below, the column tables (a slot is a count and a colour byte), the row tables and the
+// cells row by row.
+constexpr std::size_t SIGNATURE_AT = 0; // "CELVO"
+constexpr std::size_t COLOR_COUNT_AT = 5;
+constexpr std::size_t PALETTE_AT = 6; // 16 entries of red, green, blue and a zero byte
+constexpr std::size_t WIDTH_AT = 70;
+constexpr std::size_t HEIGHT_AT = 71;
+constexpr std::size_t LEFT_DEPTH_AT = 72;
+constexpr std::size_t TOP_DEPTH_AT = 73;
+constexpr std::size_t BLANK_FLAG_AT = 74;
+constexpr std::size_t COLUMN_TABLES_AT = 75;
+constexpr std::size_t LIST_BYTES = 2 * 5; // one line's list of five slots
+constexpr std::size_t SLOT_4 = 2 * 4;     // the slot next to the grid, within a list
+constexpr std::size_t ROW_TABLES_AT = COLUMN_TABLES_AT + 20 * LIST_BYTES;
+constexpr std::size_t CELLS_AT = ROW_TABLES_AT + 20 * LIST_BYTES;
+constexpr std::size_t FILE_BYTES = CELLS_AT + 20 * 20;
+
 // A 20 x 20 crossword with depths 5, distinct bytes everywhere so a misplaced table shows.
 std::unique_ptr<CCrossword> TwentyByTwenty() {
     auto cw = MakeBlank(20, 20, 5, 5, 4);
@@ -41,43 +59,45 @@ std::string OpenMessage(const std::string& path, int err) {
 TEST(CrosswordFile, WriterLaysOutHeaderTablesAndCellsAtTheirOffsets) {
     auto cw = TwentyByTwenty();
     auto blank = SerializeCrossword(*cw);
-    ASSERT_EQ(blank.size(), 475u);
-    EXPECT_EQ(std::string(blank.begin(), blank.begin() + 5), "CELVO");
-    EXPECT_EQ(blank[5], 4);
-    EXPECT_EQ(blank[6], 0xFF) << "palette entry 0 red";
-    EXPECT_EQ(blank[9], 0) << "palette entry 0 fourth byte";
-    EXPECT_EQ(blank[70], 20);
-    EXPECT_EQ(blank[71], 20);
-    EXPECT_EQ(blank[72], 5);
-    EXPECT_EQ(blank[73], 5);
-    EXPECT_EQ(blank[74], 1);
+    static_assert(CELLS_AT == 475 && FILE_BYTES == 875);
+    EXPECT_EQ(COLUMN_TABLES_AT, NMG_HEADER_SIZE);
+    ASSERT_EQ(blank.size(), CELLS_AT);
+    EXPECT_EQ(std::string(blank.begin() + SIGNATURE_AT, blank.begin() + SIGNATURE_AT + 5), "CELVO");
+    EXPECT_EQ(blank[COLOR_COUNT_AT], 4);
+    EXPECT_EQ(blank[PALETTE_AT], 0xFF) << "palette entry 0 red";
+    EXPECT_EQ(blank[PALETTE_AT + 3], 0) << "palette entry 0 fourth byte";
+    EXPECT_EQ(blank[WIDTH_AT], 20);
+    EXPECT_EQ(blank[HEIGHT_AT], 20);
+    EXPECT_EQ(blank[LEFT_DEPTH_AT], 5);
+    EXPECT_EQ(blank[TOP_DEPTH_AT], 5);
+    EXPECT_EQ(blank[BLANK_FLAG_AT], 1);
     // Column 0 slot 4, then column 1 slot 4; the row tables follow all column tables.
-    EXPECT_EQ(blank[75 + 8], 1);
-    EXPECT_EQ(blank[75 + 9], 1);
-    EXPECT_EQ(blank[75 + 10 + 8], 2);
-    EXPECT_EQ(blank[75 + 200 + 8], 1);
-    EXPECT_EQ(blank[75 + 200 + 9], 2);
+    EXPECT_EQ(blank[COLUMN_TABLES_AT + SLOT_4], 1);
+    EXPECT_EQ(blank[COLUMN_TABLES_AT + SLOT_4 + 1], 1);
+    EXPECT_EQ(blank[COLUMN_TABLES_AT + LIST_BYTES + SLOT_4], 2);
+    EXPECT_EQ(blank[ROW_TABLES_AT + SLOT_4], 1);
+    EXPECT_EQ(blank[ROW_TABLES_AT + SLOT_4 + 1], 2);
 
     cw->m_cells[0][1] = 3;
     cw->m_cells[19][19] = CELL_CROSS;
     auto full = SerializeCrossword(*cw);
-    ASSERT_EQ(full.size(), 875u);
-    EXPECT_EQ(full[74], 0);
-    EXPECT_EQ(full[475 + 1], 3);
-    EXPECT_EQ(full[874], CELL_CROSS);
+    ASSERT_EQ(full.size(), FILE_BYTES);
+    EXPECT_EQ(full[BLANK_FLAG_AT], 0);
+    EXPECT_EQ(full[CELLS_AT + 1], 3);
+    EXPECT_EQ(full[FILE_BYTES - 1], CELL_CROSS);
 }
 
 TEST(CrosswordFile, WriterWorksOutTheBlankFlagAndACrossCountsAsContent) {
     auto cw = TwentyByTwenty();
     cw->m_bBlank = 0;
     const auto blank = SerializeCrossword(*cw);
-    EXPECT_EQ(blank.size(), 475u);
-    EXPECT_EQ(blank[74], 1);
+    EXPECT_EQ(blank.size(), CELLS_AT);
+    EXPECT_EQ(blank[BLANK_FLAG_AT], 1);
     cw->m_cells[7][3] = CELL_CROSS;
     cw->m_bBlank = 1;
     const auto crossed = SerializeCrossword(*cw);
-    EXPECT_EQ(crossed.size(), 875u);
-    EXPECT_EQ(crossed[74], 0);
+    EXPECT_EQ(crossed.size(), FILE_BYTES);
+    EXPECT_EQ(crossed[BLANK_FLAG_AT], 0);
     // The crossword's own flag is the header it was read with; writing leaves it alone.
     EXPECT_EQ(cw->m_bBlank, 1);
 }
@@ -116,15 +136,15 @@ TEST(CrosswordFile, ReaderRefusesMalformedFiles) {
         return b;
     };
     const Case cases[] = {
-        {"74 bytes", {good.begin(), good.begin() + 74}},
+        {"74 bytes", {good.begin(), good.begin() + NMG_HEADER_SIZE - 1}},
         {"one byte short", {good.begin(), good.end() - 1}},
-        {"signature", with(4, 'X')},
-        {"one colour", with(5, 1)},
-        {"seventeen colours", with(5, 17)},
-        {"width 0", with(70, 0)},
-        {"height 0", with(71, 0)},
-        {"cell byte 0x20", with(475, 0x20)},
-        {"cell byte 0x10", with(874, 0x10)},
+        {"signature", with(SIGNATURE_AT + 4, 'X')},
+        {"one colour", with(COLOR_COUNT_AT, 1)},
+        {"seventeen colours", with(COLOR_COUNT_AT, 17)},
+        {"width 0", with(WIDTH_AT, 0)},
+        {"height 0", with(HEIGHT_AT, 0)},
+        {"cell byte 0x20", with(CELLS_AT, 0x20)},
+        {"cell byte 0x10", with(FILE_BYTES - 1, 0x10)},
         {"missing file", {}},
     };
     for (const Case& c : cases) {
@@ -157,15 +177,15 @@ TEST(CrosswordFile, ReaderAcceptsWhatTheFormatAllows) {
     };
     auto extra = good;
     extra.insert(extra.end(), {0xAA, 0xBB, 0xCC});
-    auto headerOnly = std::vector<std::uint8_t>(good.begin(), good.begin() + 75);
-    headerOnly[72] = headerOnly[73] = 0;
-    headerOnly[74] = 1;
+    auto headerOnly = std::vector<std::uint8_t>(good.begin(), good.begin() + NMG_HEADER_SIZE);
+    headerOnly[LEFT_DEPTH_AT] = headerOnly[TOP_DEPTH_AT] = 0;
+    headerOnly[BLANK_FLAG_AT] = 1;
     const Case cases[] = {
         {"extra bytes", extra},
-        {"two colours", with(5, 2)},
-        {"sixteen colours", with(5, 16)},
+        {"two colours", with(COLOR_COUNT_AT, 2)},
+        {"sixteen colours", with(COLOR_COUNT_AT, 16)},
         {"header alone", headerOnly},
-        {"clue bytes load as they are", with(75, 0xFF)},
+        {"clue bytes load as they are", with(COLUMN_TABLES_AT, 0xFF)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,7 +194,7 @@ TEST(CrosswordFile, ReaderAcceptsWhatTheFormatAllows) {
         EXPECT_EQ(loaded->m_bInvalid, 0);
     }
 
-    WriteBytes(dir.File("ok.nmg"), with(75, 0xFF));
+    WriteBytes(dir.File("ok.nmg"), with(COLUMN_TABLES_AT, 0xFF));
     EXPECT_EQ(Load(dir.File("ok.nmg"))->m_colClues[0][0].count, 0xFF);
     WriteBytes(dir.File("ok.nmg"), extra);
     EXPECT_EQ(Load(dir.File("ok.nmg"))->m_cells, cw->m_cells);
@@ -184,7 +204,7 @@ TEST(CrosswordFile, AnyNonZeroBlankFlagMeansNoCellsFollow) {
     TempDir dir;
     auto cw = TwentyByTwenty();
     auto bytes = SerializeCrossword(*cw);
-    bytes[74] = 5;
+    bytes[BLANK_FLAG_AT] = 5;
     WriteBytes(dir.File("blank.nmg"), bytes);
     auto loaded = Load(dir.File("blank.nmg"));
     ASSERT_EQ(loaded->m_bInvalid, 0);

@@ -5,6 +5,7 @@
 #include "platform/recent_files.h"
 #include "qt_bytes.h"
 #include "qt_paths.h"
+#include "stored_options.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,15 @@ private slots:
         const AppOptions stored = AppOptions::FromBytes(Bytes({0, 1, 0, 0}));
         QCOMPARE(stored, (AppOptions{0, 1, 0, 0}));
         QCOMPARE(stored.ToBytes(), Bytes({0, 1, 0, 0}));
+    }
+
+    // The tests' named options are the stored layout: one byte an option, thin strike first.
+    void NamedOptionsAreTheStoredBytes() {
+        QCOMPARE(OptionBytes(OPTION_THIN_STRIKE), Bytes({1, 0, 0, 0}));
+        QCOMPARE(OptionBytes(OPTION_DRAW_LINES), Bytes({0, 1, 0, 0}));
+        QCOMPARE(OptionBytes(OPTION_FILL_AT_ONCE), Bytes({0, 0, 1, 0}));
+        QCOMPARE(OptionBytes(OPTION_FIT_WINDOW_ON_OPEN), Bytes({0, 0, 0, 1}));
+        QCOMPARE(AppOptions::FromBytes(OptionBytes(DEFAULT_OPTIONS)), AppOptions{});
     }
 
     void DefSizeIsFourBytesColumnsRowsLeftTop() {

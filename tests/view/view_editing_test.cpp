@@ -11,6 +11,7 @@
 #include "qt_bytes.h"
 #include "res/command_table.h"
 #include "scripted_prompter.h"
+#include "stored_options.h"
 #include "temp_dir.h"
 #include "view/celvo_view.h"
 #include "view/main_frame.h"
@@ -157,7 +158,8 @@ private slots:
         QFETCH(int, toColumn);
         QFETCH(int, toRow);
         QFETCH(std::vector<std::string>, grid);
-        EditWindow window(Bytes({1, 1, 1, 1}));
+        EditWindow window(OptionBytes(OPTION_THIN_STRIKE | OPTION_DRAW_LINES | OPTION_FILL_AT_ONCE |
+                                      OPTION_FIT_WINDOW_ON_OPEN));
         auto cw = SolvingFixture();
         window.Open(*cw);
         // Through the far corner first: the line shown there is taken back cell by cell.
@@ -169,8 +171,9 @@ private slots:
 
     void RectangleStrokesPaintTheRectangleAndFlipOverTheAnchor_data() {
         QTest::addColumn<QByteArray>("options");
-        QTest::newRow("painted at once") << Bytes({1, 0, 1, 1});
-        QTest::newRow("outline, painted on release") << Bytes({1, 0, 0, 1});
+        QTest::newRow("painted at once") << OptionBytes(DEFAULT_OPTIONS);
+        QTest::newRow("outline, painted on release")
+            << OptionBytes(OPTION_THIN_STRIKE | OPTION_FIT_WINDOW_ON_OPEN);
     }
     void RectangleStrokesPaintTheRectangleAndFlipOverTheAnchor() {
         QFETCH(QByteArray, options);
@@ -443,7 +446,7 @@ private slots:
     }
 
     void MiddleButtonTogglesLinesAndTurningThemOnFillsAtOnce() {
-        EditWindow window(Bytes({1, 0, 0, 1}));
+        EditWindow window(OptionBytes(OPTION_THIN_STRIKE | OPTION_FIT_WINDOW_ON_OPEN));
         auto cw = SolvingFixture();
         window.Open(*cw);
         const AppOptions& options = window.app->m_options;
@@ -516,7 +519,7 @@ private slots:
     }
 
     void SettingsOkStoresWhatTheDialogShowsAndRedrawsCancelChangesNothing() {
-        EditWindow window(Bytes({1, 1, 0, 0}));
+        EditWindow window(OptionBytes(OPTION_THIN_STRIKE | OPTION_DRAW_LINES));
         auto cw = SolvingFixture();
         cw->m_colClues[0][cw->m_nTopDepth - 1].count |= CLUE_CROSSED;
         window.Open(*cw);
@@ -535,8 +538,11 @@ private slots:
             FindButton(&dialog, "OK")->click();
         });
         QVERIFY(fillCheckedAndLocked);
-        QCOMPARE(window.settings.values.value("Options"), Bytes({1, 1, 1, 0}));
-        QCOMPARE(window.app->m_options, AppOptions::FromBytes(Bytes({1, 1, 1, 0})));
+        QCOMPARE(window.settings.values.value("Options"),
+                 OptionBytes(OPTION_THIN_STRIKE | OPTION_DRAW_LINES | OPTION_FILL_AT_ONCE));
+        QCOMPARE(window.app->m_options,
+                 AppOptions::FromBytes(
+                     OptionBytes(OPTION_THIN_STRIKE | OPTION_DRAW_LINES | OPTION_FILL_AT_ONCE)));
 
         // The crossed-out number is redrawn with the thick stroke at once.
         const QImage thin = window.View().DocumentImage();
@@ -544,7 +550,8 @@ private slots:
             FindButton(&dialog, "Толстая линия")->click();
             FindButton(&dialog, "OK")->click();
         });
-        QCOMPARE(window.settings.values.value("Options"), Bytes({0, 1, 1, 0}));
+        QCOMPARE(window.settings.values.value("Options"),
+                 OptionBytes(OPTION_DRAW_LINES | OPTION_FILL_AT_ONCE));
         QVERIFY(window.View().DocumentImage() != thin);
         QVERIFY(window.ShowsStoredValues());
 
@@ -555,7 +562,8 @@ private slots:
             FindButton(&dialog, "Отмена")->click();
         });
         QCOMPARE(window.settings.writes, writes);
-        QCOMPARE(window.app->m_options, AppOptions::FromBytes(Bytes({0, 1, 1, 0})));
+        QCOMPARE(window.app->m_options,
+                 AppOptions::FromBytes(OptionBytes(OPTION_DRAW_LINES | OPTION_FILL_AT_ONCE)));
     }
 
     void SolveFillsTheGridReportsAndMarksModifiedAndIsIgnoredInEditorMode() {

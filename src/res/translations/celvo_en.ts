@@ -29,22 +29,22 @@
         <translation>&amp;Height:</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+192"/>
+        <location filename="../../app/commands.cpp" line="+202"/>
         <source>&amp;Закончить редактирование</source>
         <translation>&amp;Finish Editing</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+68"/>
         <source>&amp;Закреплять числа</source>
         <translation>&amp;Pin Clues</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-56"/>
         <source>&amp;Изменить размеры...</source>
         <translation>Change &amp;Size...</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-64"/>
         <source>&amp;Импорт...</source>
         <translation>&amp;Import...</translation>
     </message>
@@ -69,12 +69,12 @@
         <translation>S&amp;ettings...</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-50"/>
         <source>&amp;Начать редактирование</source>
         <translation>&amp;Start Editing</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+83"/>
         <source>&amp;О программе...</source>
         <translation>&amp;About Celvo...</translation>
     </message>
@@ -89,17 +89,17 @@
         <translation>&amp;Open...	Ctrl+O</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+72"/>
         <source>&amp;Очистить кроссворд	Ctrl+Del</source>
         <translation>C&amp;lear Crossword	Ctrl+Del</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-47"/>
         <source>&amp;Печать...	Ctrl+P</source>
         <translation>&amp;Print...	Ctrl+P</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+115"/>
         <source>&amp;Помощь	F1</source>
         <translation>&amp;Help	F1</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-81"/>
+        <location filename="../../app/commands.cpp" line="-72"/>
         <source>&amp;Рассчитать числа</source>
         <translation>&amp;Calculate Numbers</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>S&amp;olve Crossword	F5</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+99"/>
         <source>&amp;Русский</source>
         <translation>&amp;Русский</translation>
     </message>
@@ -144,12 +144,12 @@
         <translation>&amp;Width:</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+12"/>
+        <location filename="../../app/commands.cpp" line="+17"/>
         <source>&amp;Экспорт...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+115"/>
         <source>&amp;Язык</source>
         <translation>&amp;Language</translation>
     </message>
@@ -179,7 +179,7 @@
         <translation>This format does not keep: %1.</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-102"/>
+        <location filename="../../app/commands.cpp" line="-89"/>
         <source>В&amp;ыход</source>
         <translation>E&amp;xit</translation>
     </message>
@@ -231,6 +231,32 @@
         <translation>Yes</translation>
     </message>
     <message>
+        <location filename="../../app/help_window.cpp" line="+19"/>
+        <source>Помощь по Celvo</source>
+        <translation>Celvo Help</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Содержание</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Найти:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../dialogs/solution_dlg.cpp" line="+20"/>
         <source>Далее</source>
         <translation>Next</translation>
@@ -241,17 +267,17 @@
         <translation>Home page:</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+76"/>
+        <location filename="../../app/commands.cpp" line="+63"/>
         <source>Дополнительные настройки программы</source>
         <translation>More settings of the program</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-62"/>
         <source>Завершить работу</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
         <source>Закончить редактирование</source>
         <translation>Finish Editing</translation>
     </message>
@@ -261,7 +287,7 @@
         <translation>Paint at once</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+77"/>
+        <location filename="../../app/commands.cpp" line="+68"/>
         <source>Закреплять числа</source>
         <translation>Pin Clues</translation>
     </message>
@@ -276,7 +302,7 @@
         <translation>Searching for the crossword&apos;s solutions...</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-62"/>
+        <location filename="../../app/commands.cpp" line="-53"/>
         <source>Изменить набор цветов кроссворда</source>
         <translation>Change the colours of the crossword</translation>
     </message>
@@ -291,17 +317,17 @@
         <translation>Change the size of the crossword</translation>
     </message>
     <message>
-        <location filename="../../commands/picture_commands.cpp" line="+29"/>
+        <location filename="../../commands/picture_commands.cpp" line="+32"/>
         <source>Изображения (%1);;</source>
         <translation>Pictures (%1);;</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-54"/>
+        <location filename="../../app/commands.cpp" line="-63"/>
         <source>Импорт BMP-файла</source>
         <translation>Import a BMP file</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+2"/>
         <source>Импорт изо&amp;бражения...</source>
         <translation>Import a Pi&amp;cture...</translation>
     </message>
@@ -312,7 +338,7 @@
         <translation>Import a Picture</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+171"/>
         <source>Как в системе</source>
         <translation>As the System</translation>
     </message>
@@ -361,7 +387,7 @@ Save it as a Celvo crossword (.nmg)%3?</translation>
         <translation>Resize the window when a file is opened</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-47"/>
+        <location filename="../../app/commands.cpp" line="-38"/>
         <source>Найти &amp;все решения	Ctrl+F5</source>
         <translation>Find &amp;All Solutions	Ctrl+F5</translation>
     </message>
@@ -376,7 +402,7 @@ Save it as a Celvo crossword (.nmg)%3?</translation>
         <translation>Find all solutions of the crossword</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-63"/>
         <source>Напечатать кроссворд: числа и пустое поле</source>
         <translation>Print the crossword: the numbers and an empty grid</translation>
     </message>
@@ -386,7 +412,7 @@ Save it as a Celvo crossword (.nmg)%3?</translation>
         <translation>Print the solution on a second page?</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+28"/>
+        <location filename="../../app/commands.cpp" line="+54"/>
         <source>Настроить &amp;палитру...</source>
         <translation>&amp;Palette...</translation>
     </message>
@@ -406,12 +432,12 @@ Save it as a Celvo crossword (.nmg)%3?</translation>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+39"/>
+        <location filename="../../app/commands.cpp" line="+30"/>
         <source>Настройки программы</source>
         <translation>Program Settings</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-50"/>
         <source>Начать редактирование</source>
         <translation>Start Editing</translation>
     </message>
@@ -445,7 +471,7 @@ while the other is not.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-55"/>
+        <location filename="../../app/commands.cpp" line="-64"/>
         <source>Новый</source>
         <translation>New</translation>
     </message>
@@ -476,12 +502,12 @@ while the other is not.</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-32"/>
+        <location filename="../../app/commands.cpp" line="-81"/>
         <source>От&amp;менить	Ctrl+Z</source>
         <translation>&amp;Undo	Ctrl+Z</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-50"/>
         <location filename="../app_strings.h" line="+9"/>
         <source>Открыть</source>
         <translation>Open</translation>
@@ -492,7 +518,7 @@ while the other is not.</translation>
         <translation>Open an existing document</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Открыть этот документ</source>
         <translation>Open this document</translation>
     </message>
@@ -503,7 +529,7 @@ while the other is not.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+113"/>
+        <location filename="../../app/commands.cpp" line="+65"/>
         <source>Отменить</source>
         <translation>Undo</translation>
     </message>
@@ -513,7 +539,7 @@ while the other is not.</translation>
         <translation>Undo the last action</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="+20"/>
         <source>Очистить всё поле кроссворда</source>
         <translation>Clear the whole grid of the crossword</translation>
     </message>
@@ -523,7 +549,7 @@ while the other is not.</translation>
         <translation>Clear Crossword</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
         <source>Панель &amp;инструментов</source>
         <translation>&amp;Toolbar</translation>
     </message>
@@ -538,7 +564,7 @@ while the other is not.</translation>
         <translation>Crossword Parameters</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-64"/>
+        <location filename="../../app/commands.cpp" line="-55"/>
         <source>Перейти в режим редактирования кроссворда</source>
         <translation>Switch to editing the crossword</translation>
     </message>
@@ -548,12 +574,12 @@ while the other is not.</translation>
         <translation>Switch to solving the crossword</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-38"/>
         <source>Печать</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+29"/>
         <source>Пов&amp;торить	Ctrl+Shift+Z</source>
         <translation>&amp;Redo	Ctrl+Shift+Z</translation>
     </message>
@@ -568,12 +594,12 @@ while the other is not.</translation>
         <translation>Redo the action undone</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-22"/>
         <source>Повторно открыть файл</source>
         <translation>Recent File</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+80"/>
         <source>Показать или спрятать панель инструментов</source>
         <translation>Show or hide the toolbar</translation>
     </message>
@@ -614,6 +640,7 @@ while the other is not.</translation>
     </message>
     <message>
         <location filename="../../app/commands.cpp" line="+23"/>
+        <location filename="../../app/help_window.cpp" line="-20"/>
         <source>Помощь</source>
         <translation>Help</translation>
     </message>
@@ -628,7 +655,7 @@ while the other is not.</translation>
         <translation>Program: Celvo</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-80"/>
+        <location filename="../../app/commands.cpp" line="-71"/>
         <source>Просчитать числа</source>
         <translation>Calculate Numbers</translation>
     </message>
@@ -681,7 +708,7 @@ while the other is not.</translation>
 Background: %4.</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+108"/>
+        <location filename="../../app/commands.cpp" line="+99"/>
         <source>Русский</source>
         <translation>Русский</translation>
     </message>
@@ -706,22 +733,22 @@ Background: %4.</translation>
         <translation>New Crossword</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="+20"/>
+        <location filename="../../app/commands.cpp" line="+25"/>
         <source>Создать BMP-файл по кроссворду</source>
         <translation>Make a BMP file from the crossword</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-9"/>
         <source>Создать кроссворд по BMP-файлу</source>
         <translation>Make a crossword from a BMP file</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+4"/>
         <source>Создать кроссворд по любому рисунку: PNG, JPEG, GIF, BMP и другим</source>
         <translation>Make a crossword from any picture: PNG, JPEG, GIF, BMP and others</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-19"/>
         <source>Создать новый документ</source>
         <translation>Create a new document</translation>
     </message>
@@ -744,12 +771,12 @@ Background: %4.</translation>
         <translation>Save As</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+20"/>
         <source>Сохранить кроссворд для печати в PDF-файл</source>
         <translation>Save the crossword for printing in a PDF file</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-25"/>
         <source>Сохранить текущий документ</source>
         <translation>Save the current document</translation>
     </message>
@@ -764,7 +791,7 @@ Background: %4.</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../view/celvo_view.cpp" line="+463"/>
+        <location filename="../../view/celvo_view.cpp" line="+462"/>
         <source>Строка %1, столбец %2</source>
         <translation>Row %1, column %2</translation>
     </message>
@@ -907,12 +934,12 @@ Save in the format “%2”?
         <translation>What shall be done with it?</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-149"/>
+        <location filename="../../app/commands.cpp" line="-144"/>
         <source>Экспорт в BMP-файл</source>
         <translation>Export to a BMP file</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+6"/>
         <source>Экспорт в P&amp;DF...</source>
         <translation>Export to P&amp;DF...</translation>
     </message>
@@ -922,7 +949,7 @@ Save in the format “%2”?
         <translation>Export to PDF</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+106"/>
         <source>Язык</source>
         <translation>Language</translation>
     </message>
@@ -960,7 +987,7 @@ The window&apos;s language changes at the next start.</source>
     </message>
     <message>
         <location filename="../../doc/celvo_doc.cpp" line="+206"/>
-        <location filename="../../doc/doc_history.cpp" line="+63"/>
+        <location filename="../../doc/doc_history.cpp" line="+62"/>
         <location filename="../../view/main_frame.cpp" line="+48"/>
         <source>изменение</source>
         <translation>change</translation>
@@ -1011,9 +1038,9 @@ The window&apos;s language changes at the next start.</source>
         <translation>Show Differences</translation>
     </message>
     <message>
-        <location filename="../../app/commands.cpp" line="-91"/>
+        <location filename="../../app/commands.cpp" line="-82"/>
         <location filename="../../dialogs/check_result_dlg.cpp" line="+7"/>
-        <location filename="../../dialogs/fix_list_dlg.cpp" line="+17"/>
+        <location filename="../../dialogs/fix_list_dlg.cpp" line="+16"/>
         <source>Предложить исправления</source>
         <translation>Suggest Fixes</translation>
     </message>
@@ -1101,6 +1128,11 @@ The window&apos;s language changes at the next start.</source>
         <location filename="../../commands/author_commands.cpp" line="+164"/>
         <source>исправление</source>
         <translation>fix</translation>
+    </message>
+    <message>
+        <location filename="../../app/help.cpp" line="+46"/>
+        <source>Файл помощи не найден. Переустановите программу.</source>
+        <translation>The help file was not found. Reinstall the program.</translation>
     </message>
 </context>
 </TS>

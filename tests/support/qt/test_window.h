@@ -7,6 +7,7 @@
 #include "qt_bytes.h"
 #include "qt_paths.h"
 #include "scripted_prompter.h"
+#include "stored_options.h"
 #include "temp_dir.h"
 #include "view/main_frame.h"
 
@@ -21,7 +22,8 @@ namespace celvo {
 // window fitting off so nothing moves.
 struct TestWindow {
     TestWindow() {
-        settings.values[QStringLiteral("Options")] = Bytes({1, 0, 1, 0});
+        settings.values[QStringLiteral("Options")] =
+            OptionBytes(OPTION_THIN_STRIKE | OPTION_FILL_AT_ONCE);
         app.emplace(prompter, settings);
         app->InitInstance({});
         Frame().show();
