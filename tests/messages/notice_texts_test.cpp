@@ -25,19 +25,6 @@ struct Worded {
 const std::string PATH = "/home/u/a.nmg";
 const std::string CACHE = "/home/u/.cache/celvo";
 
-Notice FileNotice(NoticeKind kind, int error, FileCause cause = FileCause::System,
-                  const std::string& copy = "") {
-    Notice notice;
-    notice.kind = kind;
-    notice.path = PATH;
-    notice.error = error;
-    notice.cause = cause;
-    if (cause == FileCause::CacheCopyFailed)
-        notice.folder = CACHE;
-    notice.copyPath = copy;
-    return notice;
-}
-
 std::string Reason(int error) {
     return std::strerror(error);
 }
@@ -117,31 +104,31 @@ std::vector<Worded> RussianWords() {
          "Неподходящий файл!\nФайл изображения слишком велик (можно не больше 64 МБ)."},
         {Counted(NoticeKind::JpegTooManyScans, 100),
          "Неподходящий файл!\nВ изображении JPEG слишком много проходов (можно не больше 100)."},
-        {FileNotice(NoticeKind::FileReadFailed, ENOENT),
+        {ReadFailed(PATH, ENOENT),
          "Ошибка: Не удалось открыть файл.\nФайл: " + PATH + "\nПричина: " + Reason(ENOENT)},
-        {FileNotice(NoticeKind::FileSaveFailed, EACCES),
+        {SaveFailed(PATH, EACCES),
          "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH + "\nПричина: " + Reason(EACCES)},
-        {FileNotice(NoticeKind::FileSaveFailed, ENXIO, FileCause::Fifo),
+        {SaveFailed(PATH, ENXIO, FileCause::Fifo),
          "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH +
              "\nПричина: Это именованный канал (FIFO), из которого никто не читает"},
-        {FileNotice(NoticeKind::FileSaveFailed, ENXIO, FileCause::Socket),
+        {SaveFailed(PATH, ENXIO, FileCause::Socket),
          "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH + "\nПричина: Это сокет, а не файл"},
-        {FileNotice(NoticeKind::FileSaveFailed, ENOENT, FileCause::NoCacheFolder),
+        {SaveFailed(PATH, ENOENT, FileCause::NoCacheFolder),
          "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH +
              "\nПричина: Нет папки, где можно сохранить копию прежнего содержимого (папка кэша "
              "недоступна)"},
-        {FileNotice(NoticeKind::FileSaveFailed, ENOSPC, FileCause::CacheCopyFailed),
+        {SaveFailed(PATH, ENOSPC, FileCause::CacheCopyFailed, CACHE),
          "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH +
              "\nПричина: Не удалось сохранить копию прежнего содержимого в " + CACHE + ": " +
              Reason(ENOSPC)},
-        {FileNotice(NoticeKind::FileSaveFailed, EIO, FileCause::System, CACHE + "/1-2.journal"),
+        {SaveFailed(PATH, EIO, FileCause::System, "", CACHE + "/1-2.journal"),
          "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH + "\nПричина: " + Reason(EIO) +
              "\nПрежнее содержимое вернётся при следующем открытии файла; оно сохранено в " +
              CACHE + "/1-2.journal"},
-        {FileNotice(NoticeKind::FileSaveFailed, EWOULDBLOCK, FileCause::SavedElsewhere),
+        {SaveFailed(PATH, EWOULDBLOCK, FileCause::SavedElsewhere),
          "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH +
              "\nПричина: Этот файл сейчас сохраняет другая программа"},
-        {FileNotice(NoticeKind::SaveRolledBack, 0),
+        {RolledBack(PATH),
          "Сохранение файла было прервано, восстановлено прежнее содержимое: " + PATH},
     };
 }
@@ -204,33 +191,32 @@ std::vector<Worded> EnglishWords() {
          "Unsuitable file!\nThe picture file is too large (at most 64 MB)."},
         {Counted(NoticeKind::JpegTooManyScans, 100),
          "Unsuitable file!\nThe JPEG picture has too many scans (at most 100)."},
-        {FileNotice(NoticeKind::FileReadFailed, ENOENT),
+        {ReadFailed(PATH, ENOENT),
          "Error: The file could not be opened.\nFile: " + PATH + "\nReason: " + Reason(ENOENT)},
-        {FileNotice(NoticeKind::FileSaveFailed, EACCES),
+        {SaveFailed(PATH, EACCES),
          "Error: The file could not be saved.\nFile: " + PATH + "\nReason: " + Reason(EACCES)},
-        {FileNotice(NoticeKind::FileSaveFailed, ENXIO, FileCause::Fifo),
+        {SaveFailed(PATH, ENXIO, FileCause::Fifo),
          "Error: The file could not be saved.\nFile: " + PATH +
              "\nReason: It is a named pipe (FIFO) that nobody reads"},
-        {FileNotice(NoticeKind::FileSaveFailed, ENXIO, FileCause::Socket),
+        {SaveFailed(PATH, ENXIO, FileCause::Socket),
          "Error: The file could not be saved.\nFile: " + PATH +
              "\nReason: It is a socket, not a file"},
-        {FileNotice(NoticeKind::FileSaveFailed, ENOENT, FileCause::NoCacheFolder),
+        {SaveFailed(PATH, ENOENT, FileCause::NoCacheFolder),
          "Error: The file could not be saved.\nFile: " + PATH +
              "\nReason: There is no folder to keep a copy of the old content in (no cache "
              "folder)"},
-        {FileNotice(NoticeKind::FileSaveFailed, ENOSPC, FileCause::CacheCopyFailed),
+        {SaveFailed(PATH, ENOSPC, FileCause::CacheCopyFailed, CACHE),
          "Error: The file could not be saved.\nFile: " + PATH +
              "\nReason: A copy of the old content could not be kept in " + CACHE + ": " +
              Reason(ENOSPC)},
-        {FileNotice(NoticeKind::FileSaveFailed, EIO, FileCause::System, CACHE + "/1-2.journal"),
+        {SaveFailed(PATH, EIO, FileCause::System, "", CACHE + "/1-2.journal"),
          "Error: The file could not be saved.\nFile: " + PATH + "\nReason: " + Reason(EIO) +
              "\nThe old content comes back when the file is next opened; it is kept in " + CACHE +
              "/1-2.journal"},
-        {FileNotice(NoticeKind::FileSaveFailed, EWOULDBLOCK, FileCause::SavedElsewhere),
+        {SaveFailed(PATH, EWOULDBLOCK, FileCause::SavedElsewhere),
          "Error: The file could not be saved.\nFile: " + PATH +
              "\nReason: Another program is saving this file right now"},
-        {FileNotice(NoticeKind::SaveRolledBack, 0),
-         "A save of the file was cut short; its old content is back: " + PATH},
+        {RolledBack(PATH), "A save of the file was cut short; its old content is back: " + PATH},
     };
 }
 

@@ -1,6 +1,6 @@
 #include "child_process.h"
-#include "messages/notice_texts.h"
 #include "model/atomic_file.h"
+#include "notice_fixtures.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -93,10 +93,6 @@ std::string LinkText(const std::string& path) {
     return n < 0 ? std::string() : std::string(text, std::size_t(n));
 }
 
-std::string SaveMessage(const std::string& path, int err) {
-    return "Ошибка: Не удалось сохранить файл.\nФайл: " + path + "\nПричина: " + std::strerror(err);
-}
-
 // Who prepares and who saves: the test process for both; the ordinary user saving; root for
 // both; root preparing files of its own and the ordinary user saving.
 enum class Runner { TestProcess, OrdinaryUser, RootOnly, OrdinaryUserAmongRootsFiles };
@@ -110,7 +106,7 @@ struct SaveCase {
     std::function<std::string(const SaveScene&)> path;
     int error; // 0: the save succeeds; else the errno its message gives
     std::function<void(SaveScene&)> check;
-    const char* reason = nullptr; // the message's reason where it is not the system's text
+    FileCause cause = FileCause::System; // why, where the errno alone does not say it
 };
 
 std::function<std::string(const SaveScene&)> Named(const std::string& name) {
@@ -425,7 +421,7 @@ const SaveCase SAVE_CASES[] = {
          EXPECT_TRUE(S_ISFIFO(Lstat(s.File("pipe")).st_mode));
          EXPECT_EQ(s.Entries(), std::vector<std::string>{"pipe"});
      },
-     "Это именованный канал (FIFO), из которого никто не читает"},
+     FileCause::Fifo},
     {"SocketIsRefused", Runner::TestProcess,
      [](SaveScene& s) {
          const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -444,7 +440,7 @@ const SaveCase SAVE_CASES[] = {
          EXPECT_TRUE(S_ISSOCK(Lstat(s.File("socket")).st_mode));
          EXPECT_EQ(s.Entries(), std::vector<std::string>{"socket"});
      },
-     "Это сокет, а не файл"},
+     FileCause::Socket},
 };
 
 void PrintTo(const SaveCase& c, std::ostream* os) {
@@ -471,7 +467,7 @@ TEST_P(AtomicSave, ActsAsAPlainWrite) {
         ::setenv("XDG_CACHE_HOME", scene.cache.c_str(), 1);
         Notice error;
         const bool saved = WriteFileAtomically(path, NewBytes(), &error);
-        return path + "\n" + (saved ? std::string("saved") : NoticeText(error));
+        return path + "\n" + (saved ? std::string("saved") : NoticeLine(error));
     });
     if (!run.ran)
         GTEST_SKIP() << run.text;
@@ -479,11 +475,7 @@ TEST_P(AtomicSave, ActsAsAPlainWrite) {
     ASSERT_NE(newline, std::string::npos) << run.text;
     path = run.text.substr(0, newline);
     const std::string outcome = run.text.substr(newline + 1);
-    const std::string failure =
-        c.reason == nullptr
-            ? SaveMessage(path, c.error)
-            : "Ошибка: Не удалось сохранить файл.\nФайл: " + path + "\nПричина: " + c.reason;
-    EXPECT_EQ(outcome, c.error == 0 ? "saved" : failure);
+    EXPECT_EQ(outcome, c.error == 0 ? "saved" : NoticeLine(SaveFailed(path, c.error, c.cause)));
     c.check(scene);
 }
 

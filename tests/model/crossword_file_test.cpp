@@ -3,6 +3,7 @@
 #include "messages/notice_texts.h"
 #include "model/crossword.h"
 #include "model/crossword_file.h"
+#include "notice_fixtures.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -48,10 +49,6 @@ std::unique_ptr<CCrossword> TwentyByTwenty() {
 
 std::unique_ptr<CCrossword> Load(const std::string& path) {
     return std::make_unique<CCrossword>(path);
-}
-
-std::string OpenMessage(const std::string& path, int err) {
-    return "Ошибка: Не удалось открыть файл.\nФайл: " + path + "\nПричина: " + std::strerror(err);
 }
 
 } // namespace
@@ -243,18 +240,17 @@ TEST(CrosswordFile, LoadTellsFileErrorsFromBadFilesAndKeepsTheCrosswordOnFailure
     struct Case {
         std::string path;
         LoadStatus status;
-        std::string message;
+        Notice notice;
     };
     const Case cases[] = {
-        {dir.File("good.nmg"), LoadStatus::Ok, ""},
-        {dir.File("short.nmg"), LoadStatus::BadFormat, "Неверный формат файла"},
+        {dir.File("good.nmg"), LoadStatus::Ok, Plain(NoticeKind::None)},
+        {dir.File("short.nmg"), LoadStatus::BadFormat, Plain(NoticeKind::FileNotCrossword)},
         {dir.File("missing.nmg"), LoadStatus::FileError,
-         OpenMessage(dir.File("missing.nmg"), ENOENT)},
+         ReadFailed(dir.File("missing.nmg"), ENOENT)},
         {dir.File("no/such/folder.nmg"), LoadStatus::FileError,
-         OpenMessage(dir.File("no/such/folder.nmg"), ENOENT)},
-        {dir.File("folder.nmg"), LoadStatus::FileError,
-         OpenMessage(dir.File("folder.nmg"), EISDIR)},
-        {dir.File("fifo.nmg"), LoadStatus::FileError, OpenMessage(dir.File("fifo.nmg"), ENODEV)},
+         ReadFailed(dir.File("no/such/folder.nmg"), ENOENT)},
+        {dir.File("folder.nmg"), LoadStatus::FileError, ReadFailed(dir.File("folder.nmg"), EISDIR)},
+        {dir.File("fifo.nmg"), LoadStatus::FileError, ReadFailed(dir.File("fifo.nmg"), ENODEV)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -262,7 +258,7 @@ TEST(CrosswordFile, LoadTellsFileErrorsFromBadFilesAndKeepsTheCrosswordOnFailure
         const CCrossword* before = current.get();
         const LoadOutcome outcome = LoadCrosswordFile(c.path, current);
         EXPECT_EQ(outcome.status, c.status);
-        EXPECT_EQ(NoticeText(outcome.notice), c.message);
+        EXPECT_EQ(outcome.notice, c.notice);
         ASSERT_TRUE(current);
         if (c.status == LoadStatus::Ok) {
             EXPECT_EQ(current->m_bInvalid, 0);
@@ -284,11 +280,11 @@ TEST(CrosswordFile, LoadOfAFileTheUserMayNotReadIsAFileError) {
         std::unique_ptr<CCrossword> loaded;
         const LoadOutcome outcome = LoadCrosswordFile(path, loaded);
         return std::string(outcome.status == LoadStatus::FileError ? "file error: " : "other: ") +
-               NoticeText(outcome.notice);
+               NoticeLine(outcome.notice);
     });
     if (!run.ran)
         GTEST_SKIP() << run.text;
-    EXPECT_EQ(run.text, "file error: " + OpenMessage(path, EACCES));
+    EXPECT_EQ(run.text, "file error: " + NoticeLine(ReadFailed(path, EACCES)));
 }
 
 TEST(CrosswordFile, SaveThatFailsPartWayLeavesTheOldFileIntactAndReportsIt) {

@@ -2,9 +2,9 @@
 // window's start) makes of it.
 
 #include "child_process.h"
-#include "messages/notice_texts.h"
 #include "model/atomic_file.h"
 #include "model/journal_rollback.h"
+#include "notice_fixtures.h"
 #include "save_fault_scene.h"
 
 #include <gtest/gtest.h>
@@ -74,8 +74,8 @@ TEST_P(OpenAfterAKilledSave, LeavesAWholeFileAndNoJournal) {
     LeaveJournal(scene, c.left);
     Notice told;
     EXPECT_EQ(RollBackInterruptedSave(scene.File("a.nmg"), &told), c.outcome);
-    EXPECT_EQ(told.kind, c.outcome == JournalOutcome::RolledBack ? NoticeKind::SaveRolledBack
-                                                                 : NoticeKind::None);
+    EXPECT_EQ(told,
+              c.outcome == JournalOutcome::RolledBack ? RolledBack(scene.File("a.nmg")) : Notice());
     EXPECT_EQ(ReadBytes(scene.File("b.nmg")), c.oldContent ? OLD : NEW);
     EXPECT_TRUE(scene.Copies().empty());
     // Settled once: the next open finds nothing to do.
@@ -126,8 +126,7 @@ TEST(Journal, StartUpRollsBackWhatNoLivingSaveHolds) {
 
     const std::vector<Notice> told = RollBackInterruptedSaves();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(NoticeText(told[0], UiLanguage::English),
-              "A save of the file was cut short; its old content is back: " + scene.File("a.nmg"));
+    EXPECT_EQ(told[0], RolledBack(scene.File("a.nmg")));
     EXPECT_EQ(ReadBytes(scene.File("a.nmg")), OLD);
     EXPECT_TRUE(scene.Copies().empty());
 }

@@ -31,10 +31,6 @@ std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
 const std::vector<std::uint8_t> OLD = Pattern(5000, 1);
 const std::vector<std::uint8_t> NEW = Pattern(3000, 2);
 
-[[maybe_unused]] std::string SaveMessage(const std::string& path, int err) {
-    return "Ошибка: Не удалось сохранить файл.\nФайл: " + path + "\nПричина: " + std::strerror(err);
-}
-
 std::vector<std::string> EntriesOf(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ignored;

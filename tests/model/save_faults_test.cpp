@@ -2,10 +2,10 @@
 // happens, the old file is either untouched or completely replaced.
 
 #include "child_process.h"
-#include "messages/notice_texts.h"
 #include "model/atomic_file.h"
 #include "model/file_calls.h"
 #include "model/journal_rollback.h"
+#include "notice_fixtures.h"
 #include "save_fault_scene.h"
 #include "temp_dir.h"
 
@@ -35,7 +35,7 @@ TEST(SaveOrder, ReplacementIsSyncedBeforeItsRenameAndTheFolderAfter) {
     WriteBytes(path, OLD);
     CRecordingCalls calls;
     Notice error;
-    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeText(error);
+    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeLine(error);
     EXPECT_EQ(ReadBytes(path), NEW);
     const int temp = calls.OpenedFd(".");
     ASSERT_GE(temp, 0) << "the new content is not written to an unnamed file";
@@ -61,7 +61,7 @@ TEST(SaveOrder, NewFileIsSyncedBeforeItGetsItsName) {
     const std::string path = scene.File("new.nmg");
     CRecordingCalls calls;
     Notice error;
-    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeText(error);
+    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeLine(error);
     EXPECT_EQ(ReadBytes(path), NEW);
     const int temp = calls.OpenedFd(".");
     ASSERT_GE(temp, 0);
@@ -80,7 +80,7 @@ TEST(SaveOrder, WithoutUnnamedFilesAShortTemporaryNameServesEvenA255ByteTarget) 
     CRecordingCalls calls;
     calls.noUnnamedFiles = true;
     Notice error;
-    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeText(error);
+    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeLine(error);
     EXPECT_EQ(ReadBytes(path), NEW);
     ASSERT_FALSE(calls.log.empty());
     const RecordedCall opened = calls.log[calls.First("open")];
@@ -155,11 +155,9 @@ TEST_P(SaveFault, KeepsTheOldFileOrItsJournalForTheNextOpen) {
                                                         : std::vector<std::string>{"a.nmg"};
     EXPECT_EQ(EntriesOf(scene.work), names);
     if (!c.journalKept) {
-        const std::string copyReason = "Не удалось сохранить копию прежнего содержимого в " +
-                                       scene.cache + "/celvo: " + std::strerror(c.err);
-        EXPECT_EQ(NoticeText(error), c.copyFailed ? "Ошибка: Не удалось сохранить файл.\nФайл: " +
-                                                        path + "\nПричина: " + copyReason
-                                                  : SaveMessage(path, c.err));
+        EXPECT_EQ(error, c.copyFailed ? SaveFailed(path, c.err, FileCause::CacheCopyFailed,
+                                                   scene.cache + "/celvo")
+                                      : SaveFailed(path, c.err));
         EXPECT_EQ(ReadBytes(path), OLD);
         EXPECT_TRUE(scene.Copies().empty());
         return;
@@ -167,19 +165,12 @@ TEST_P(SaveFault, KeepsTheOldFileOrItsJournalForTheNextOpen) {
     const std::vector<std::string> journals = scene.Copies();
     ASSERT_EQ(journals.size(), 1u);
     const std::string journal = scene.cache + "/celvo/" + journals[0];
-    EXPECT_EQ(NoticeText(error),
-              SaveMessage(path, c.err) +
-                  "\nПрежнее содержимое вернётся при следующем открытии файла; оно сохранено в " +
-                  journal);
+    EXPECT_EQ(error, SaveFailed(path, c.err, FileCause::System, "", journal));
     // Opening the file by its other name finds the journal all the same.
     Notice told;
     EXPECT_EQ(RollBackInterruptedSave(scene.File("b.nmg"), &told),
               c.tornUntilOpened ? JournalOutcome::RolledBack : JournalOutcome::Removed);
-    EXPECT_EQ(NoticeText(told), c.tornUntilOpened
-                                    ? "Сохранение файла было прервано, восстановлено прежнее "
-                                      "содержимое: " +
-                                          scene.File("b.nmg")
-                                    : "");
+    EXPECT_EQ(told, c.tornUntilOpened ? RolledBack(scene.File("b.nmg")) : Notice());
     EXPECT_EQ(ReadBytes(path), OLD);
     EXPECT_TRUE(scene.Copies().empty());
 }
@@ -196,7 +187,7 @@ TEST(SaveOrder, InPlaceSyncsTheJournalBeforeWritingAndTheFileBeforeRemovingIt) {
     ASSERT_EQ(::link(path.c_str(), scene.File("b.nmg").c_str()), 0);
     CRecordingCalls calls;
     Notice error;
-    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeText(error);
+    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeLine(error);
     EXPECT_EQ(ReadBytes(scene.File("b.nmg")), NEW);
     const std::size_t written = calls.First("pwrite");
     ASSERT_LT(written, calls.log.size());
@@ -242,15 +233,11 @@ TEST(SaveLock, SecondSaveInPlaceIsRefusedWhileAnotherHoldsTheFile) {
     CRecordingCalls calls;
     Notice error;
     EXPECT_FALSE(WriteFileAtomically(path, NEW, &error, calls));
-    EXPECT_EQ(NoticeText(error), "Ошибка: Не удалось сохранить файл.\nФайл: " + path +
-                                     "\nПричина: Этот файл сейчас сохраняет другая программа");
-    EXPECT_EQ(NoticeText(error, UiLanguage::English),
-              "Error: The file could not be saved.\nFile: " + path +
-                  "\nReason: Another program is saving this file right now");
+    EXPECT_EQ(error, SaveFailed(path, EWOULDBLOCK, FileCause::SavedElsewhere));
     EXPECT_EQ(ReadBytes(path), OLD);
     EXPECT_TRUE(scene.Copies().empty());
     ::close(holder);
-    EXPECT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeText(error);
+    EXPECT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeLine(error);
     EXPECT_EQ(ReadBytes(scene.File("b.nmg")), NEW);
 }
 
@@ -324,12 +311,12 @@ TEST_P(SaveOnAFullDisk, ChangesNothing) {
         ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
         Notice error;
         return WriteFileAtomically(path, BIG_NEW, &error) ? std::string("saved")
-                                                          : NoticeText(error);
+                                                          : NoticeLine(error);
     });
     ::chmod(disk.File("").c_str(), 0755);
     if (!run.ran)
         GTEST_SKIP() << run.text;
-    EXPECT_EQ(run.text, SaveMessage(path, ENOSPC));
+    EXPECT_EQ(run.text, NoticeLine(SaveFailed(path, ENOSPC)));
     EXPECT_TRUE(ReadBytes(path) == BIG_OLD);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(disk.Entries(), names);
@@ -367,7 +354,7 @@ TEST(SaveLeftovers, NextSaveRemovesOnlyTheTemporariesOfKilledSaves) {
     const ChildRun run = RunInChild(false, [&] {
         Notice error;
         return WriteFileAtomically(scene.File("a.nmg"), NEW, &error) ? std::string("saved")
-                                                                     : NoticeText(error);
+                                                                     : NoticeLine(error);
     });
     ::close(holder);
     EXPECT_EQ(run.text, "saved");
@@ -435,7 +422,7 @@ TEST_P(SaveKilled, LeavesAWholeFileOnceOpenedAndNoTemporary) {
         }
     }
     Notice error;
-    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error)) << NoticeText(error);
+    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error)) << NoticeLine(error);
     EXPECT_EQ(EntriesOf(scene.work), names);
     EXPECT_TRUE(scene.Copies().empty());
     if (rolledBack > 0)

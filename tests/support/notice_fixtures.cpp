@@ -1,6 +1,7 @@
 #include "notice_fixtures.h"
 
 #include <cstddef>
+#include <sstream>
 
 namespace celvo {
 
@@ -200,6 +201,39 @@ Notice Plain(NoticeKind kind) {
     Notice notice;
     notice.kind = kind;
     return notice;
+}
+
+Notice ReadFailed(const std::string& path, int error) {
+    Notice notice;
+    notice.kind = NoticeKind::FileReadFailed;
+    notice.path = path;
+    notice.error = error;
+    return notice;
+}
+
+Notice RolledBack(const std::string& path) {
+    Notice notice;
+    notice.kind = NoticeKind::SaveRolledBack;
+    notice.path = path;
+    return notice;
+}
+
+Notice SaveFailed(const std::string& path, int error, FileCause cause, const std::string& folder,
+                  const std::string& copy) {
+    Notice notice;
+    notice.kind = NoticeKind::FileSaveFailed;
+    notice.path = path;
+    notice.error = error;
+    notice.cause = cause;
+    notice.folder = folder;
+    notice.copyPath = copy;
+    return notice;
+}
+
+std::string NoticeLine(const Notice& notice) {
+    std::ostringstream line;
+    PrintTo(notice, &line);
+    return line.str();
 }
 
 std::string NoticeEvent(const Notice& notice) {

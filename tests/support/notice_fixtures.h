@@ -18,6 +18,15 @@ Notice TotalsDiffer(int colour, int left, int top);
 Notice Contradiction(bool isRow, int line);
 // A notice that is its kind alone.
 Notice Plain(NoticeKind kind);
+// A file that could not be read, or saved: its path, the errno and, for a save, why where the
+// errno alone would not say it, the cache folder of that reason and the copy of the old content.
+Notice ReadFailed(const std::string& path, int error);
+Notice SaveFailed(const std::string& path, int error, FileCause cause = FileCause::System,
+                  const std::string& folder = "", const std::string& copy = "");
+// The line that says a killed save of `path` was undone.
+Notice RolledBack(const std::string& path);
+// The notice in one line, as a child process hands it back.
+std::string NoticeLine(const Notice& notice);
 
 // Notices as GoogleTest prints them in a failure: the kind by name and every field set, so a
 // test can compare whole notices and still say what differs.
