@@ -2,7 +2,8 @@
 # for it, that the installed programs run and open a crossword given on their command line, and
 # that F1 finds the installed help.
 # Arguments: BUILD_DIR, PREFIX, APP_ID, WITH_WINDOW and WITH_HELP (1 when those are part of it),
-# HELP_LOOKUP (the program that prints the help page F1 finds from a bin/ folder; may be empty).
+# HELP_LOOKUP (the program that prints the help page F1 finds from a bin/ folder; may be empty),
+# DESKTOP_FILE_VALIDATE and APPSTREAMCLI (the desktop's checkers; may be empty).
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
     RESULT_VARIABLE failed OUTPUT_QUIET)
@@ -13,13 +14,18 @@ endif()
 set(expected
     bin/celvo-cli
     share/mime/packages/celvo.xml
-    share/icons/hicolor/scalable/apps/celvo.svg
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    share/man/man1/celvo-cli.1
+    share/bash-completion/completions/celvo-cli
+    share/zsh/vendor-completions/_celvo-cli
+    share/fish/vendor_completions.d/celvo-cli.fish
+    share/doc/celvo/copyright
     share/celvo/examples/tulips.nmg)
 foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
-    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/celvo.png)
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 if(WITH_WINDOW)
-    list(APPEND expected bin/celvo share/applications/${APP_ID}.desktop
+    list(APPEND expected bin/celvo share/man/man1/celvo.1 share/applications/${APP_ID}.desktop
         share/metainfo/${APP_ID}.metainfo.xml)
 endif()
 if(WITH_HELP)
@@ -74,4 +80,28 @@ if(WITH_HELP AND HELP_LOOKUP)
     if(NOT found STREQUAL installed)
         message(FATAL_ERROR "F1 of the installed celvo opens ${page}, not ${installed}")
     endif()
+endif()
+
+# The installed launcher and software centre entry pass the desktop's own checks, and the
+# installed bash completion registers for celvo-cli.
+if(WITH_WINDOW AND DESKTOP_FILE_VALIDATE)
+    execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${PREFIX}/share/applications/${APP_ID}.desktop
+        RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(failed)
+        message(FATAL_ERROR "desktop-file-validate on the installed launcher:\n${said}")
+    endif()
+endif()
+if(WITH_WINDOW AND APPSTREAMCLI)
+    execute_process(COMMAND ${APPSTREAMCLI} validate --no-net
+            ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
+        RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(failed)
+        message(FATAL_ERROR "appstreamcli validate on the installed entry:\n${said}")
+    endif()
+endif()
+execute_process(COMMAND bash -c
+        "source '${PREFIX}/share/bash-completion/completions/celvo-cli' && complete -p celvo-cli"
+    RESULT_VARIABLE failed OUTPUT_VARIABLE registered ERROR_VARIABLE registered)
+if(failed OR NOT registered MATCHES "-F _celvo_cli celvo-cli")
+    message(FATAL_ERROR "the installed bash completion does not register: ${registered}")
 endif()

@@ -13,7 +13,8 @@ execute_process(COMMAND ${DPKG_DEB} -f ${package} Depends OUTPUT_VARIABLE depend
 execute_process(COMMAND ${DPKG_DEB} -c ${package} OUTPUT_VARIABLE contents)
 set(needed xdg-utils libc6 libstdc\\+\\+6)
 set(files ./usr/bin/celvo-cli ./usr/share/mime/packages/celvo.xml
-    ./usr/share/icons/hicolor/48x48/apps/celvo.png)
+    ./usr/share/icons/hicolor/48x48/apps/org.celvo.Celvo.png ./usr/share/doc/celvo/copyright
+    ./usr/share/man/man1/celvo-cli.1 ./usr/share/bash-completion/completions/celvo-cli)
 if(WITH_WINDOW)
     list(APPEND needed libqt6widgets6 qt6-qpa-plugins)
     list(APPEND files ./usr/bin/celvo ./usr/share/applications/org.celvo.Celvo.desktop)

@@ -5,6 +5,8 @@
 # count of all its solutions.
 #
 #   bash scripts/run-example.sh [--cli] [FILE.nmg]
+#
+# JOBS (default: every core) sets how many jobs build at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=window
@@ -13,6 +15,14 @@ if [ "${1:-}" = "--cli" ]; then
     shift
 fi
 example=${1:-examples/tulips.nmg}
+# The window needs a display: say so before a build that could not be shown.
+if [ "$mode" = window ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] &&
+    [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "run-example: no display (DISPLAY and WAYLAND_DISPLAY are unset), so the window cannot open." >&2
+    echo "  bash scripts/run-example.sh --cli          shows the example in the terminal instead" >&2
+    echo "  xvfb-run -a bash scripts/run-example.sh    runs the window on a virtual display" >&2
+    exit 1
+fi
 bash scripts/bootstrap.sh
 
 if [ "$mode" = window ]; then

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Sets up and builds, then runs the whole test suite; then, when clang with its fuzzing runtime is
 # here, builds the fuzzers in build-fuzz/ and runs each for a few seconds (their saved regressions
-# first).
+# first). JOBS (default: every core) sets how many jobs build and test at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"${JOBS:-$(nproc)}"
 
 fuzz_cxx=""
 for candidate in "${CELVO_FUZZ_CXX:-}" clang++ clang++-14; do
@@ -22,5 +22,5 @@ if [ -z "$fuzz_cxx" ]; then
 fi
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER="$fuzz_cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCELVO_BUILD_FUZZERS=ON -DCELVO_BUILD_TESTS=OFF -DCELVO_BUILD_BENCH=OFF -DCELVO_BUILD_GUI=OFF
-cmake --build build-fuzz -j"$(nproc)" --target fuzzers
-ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)"
+cmake --build build-fuzz -j"${JOBS:-$(nproc)}" --target fuzzers
+ctest --test-dir build-fuzz --output-on-failure -j"${JOBS:-$(nproc)}"

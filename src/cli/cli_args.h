@@ -15,6 +15,7 @@ struct CliOption {
     std::string_view name;
     std::string_view valueName = {}; // empty: a flag
     std::string_view help = {};      // one line for the command's help and the man page
+    std::string_view choices = {};   // the values it takes, if a fixed set ("png svg")
 };
 
 // What a command accepts: its operands, all required, in order, and its options.

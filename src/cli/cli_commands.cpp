@@ -2,6 +2,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/cli_help.h"
+#include "cli/cli_watch.h"
 #include "cli/program_info.h"
 
 #include <algorithm>
@@ -10,6 +11,12 @@
 namespace celvo {
 
 namespace {
+
+// `options` and the time limit and progress options of a long command.
+std::vector<CliOption> Watched(std::vector<CliOption> options) {
+    options.insert(options.end(), WatchOptions().begin(), WatchOptions().end());
+    return options;
+}
 
 // Every command that reads a puzzle file picks one puzzle of a set the same way.
 std::vector<CliCommand> WithPuzzleOption(std::vector<CliCommand> commands) {
@@ -56,11 +63,12 @@ const std::vector<CliCommand>& CliCommands() {
          RunCheckProgress},
         {"count",
          {{"FILE"},
-          {{"--max", "N", "stop at the N-th solution"},
-           {"--grid", {}, "print each solution as it is found"},
-           {"--verbose", {}, "say when the satisfiability formula is over its memory budget"},
-           {"--blank", {}, BLANK_HELP},
-           {"--json", {}, "print one JSON object"}}},
+          Watched(
+              {{"--max", "N", "stop at the N-th solution"},
+               {"--grid", {}, "print each solution as it is found"},
+               {"--verbose", {}, "say when the satisfiability formula is over its memory budget"},
+               {"--blank", {}, BLANK_HELP},
+               {"--json", {}, "print one JSON object"}})},
          "find all solutions (stop at the N-th)",
          RunCount},
         {"hint",
@@ -68,11 +76,11 @@ const std::vector<CliCommand>& CliCommands() {
          "settle the line complete line logic advances most",
          RunHint},
         {"rate",
-         {{"FILE"}, {{"--json", {}, "print one JSON object"}}},
+         {{"FILE"}, Watched({{"--json", {}, "print one JSON object"}})},
          "solutions, line logic, probing, difficulty",
          RunRate},
         {"suggest",
-         {{"FILE"}, {{"--json", {}, "print one JSON object"}}},
+         {{"FILE"}, Watched({{"--json", {}, "print one JSON object"}})},
          "one-cell changes that make the picture unique",
          RunSuggest},
         {"make-unique",
@@ -89,7 +97,7 @@ const std::vector<CliCommand>& CliCommands() {
           {{"--thick", {}, "thick cross-outs (PNG)"},
            {"--solution", {}, "the solution on a second page (SVG)"},
            {"--scale", "K", "each pixel a K x K block, K from 1 to 8 (PNG)"},
-           {"--to", "FMT", "write OUT as FMT, png or svg, whatever its name"}}},
+           {"--to", "FMT", "write OUT as FMT, png or svg, whatever its name", "png svg"}}},
          "the window's picture as PNG (thick cross-outs, zoom K), or the printable sheet as SVG",
          RunRender},
         {"import-bmp",
@@ -108,8 +116,8 @@ const std::vector<CliCommand>& CliCommands() {
          RunImportImage},
         {"convert",
          {{"IN", "OUT"},
-          {{"--from", "FMT", "read IN as FMT: nmg, xml, pbn, non, g, nin"},
-           {"--to", "FMT", "write OUT as FMT: nmg, xml, pbn, non, g"}}},
+          {{"--from", "FMT", "read IN as FMT: nmg, xml, pbn, non, g, nin", "nmg xml pbn non g nin"},
+           {"--to", "FMT", "write OUT as FMT: nmg, xml, pbn, non, g", "nmg xml pbn non g"}}},
          "the puzzle in another format (nmg, xml, non, g; reads nin too), by extension or FMT",
          RunConvert},
     });
@@ -131,6 +139,9 @@ const std::vector<CliExitCode>& CliExitCodes() {
             "write"},
         {USAGE_ERROR, "a usage error: an unknown command or option, a missing or extra "
                       "operand, a value that cannot be used"},
+        {TIMED_OUT, "--timeout ran out: the answer printed is the one found so far"},
+        {130, "ended by SIGINT (Ctrl+C): the answer printed is the one found so far"},
+        {143, "ended by SIGTERM: the answer printed is the one found so far"},
     };
     return codes;
 }

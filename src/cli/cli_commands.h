@@ -12,6 +12,8 @@ namespace celvo {
 
 // Exit code of a usage error (one line says what is wrong, the next where the help is).
 constexpr int USAGE_ERROR = 2;
+// Exit code of a command that reached its --timeout: what it printed is the answer so far.
+constexpr int TIMED_OUT = 3;
 
 struct CliStreams {
     std::ostream& out;

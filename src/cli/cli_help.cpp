@@ -13,6 +13,10 @@ const std::vector<std::string_view>& CliConventions() {
         "option's value follows it or joins it after =.",
         "Every command reads every puzzle format Celvo knows, told by the file's extension; any "
         "other name is read as .nmg.",
+        "A FILE or IN of - is standard input and an OUT of - standard output, in the format "
+        "--from or --to names, else .nmg; no file named - is ever made. The messages go to "
+        "standard error, each after \"celvo-cli: \"; --json prints one object whose keys and "
+        "values are the same in every language.",
     };
     return rules;
 }

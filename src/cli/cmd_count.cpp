@@ -1,8 +1,11 @@
 #include "cli/cli_common.h"
 #include "cli/cli_json.h"
+#include "cli/cli_watch.h"
 #include "messages/notice_texts.h"
+#include "messages/notice_texts_cli.h"
 #include "solver/solution_search.h"
 
+#include <atomic>
 #include <optional>
 #include <ostream>
 
@@ -39,6 +42,7 @@ public:
         PrintGrid(solution, m_out);
         m_out << '\n';
     }
+    std::uint64_t Found() const { return m_asked.load(); }
     // The object --json prints at the end.
     std::string Json(const SearchResult& result) const {
         const bool complete = result.outcome != SearchOutcome::StoppedInDialog &&
@@ -83,7 +87,7 @@ private:
     bool m_printGrids;
     bool m_verbose;
     bool m_json;
-    std::uint64_t m_asked = 0;
+    std::atomic<std::uint64_t> m_asked = 0;
     std::string m_grids;
     std::optional<Notice> m_contradiction;
 };
@@ -99,17 +103,29 @@ int RunCount(const CCliParsed& args, CliStreams io) {
         }
         maxSolutions = *value;
     }
+    CCommandWatch::Options watching;
+    if (!ReadWatchOptions(args, io, watching))
+        return USAGE_ERROR;
     const auto crossword = LoadToSolveOrReport(args.Operand(0), args, "count", false, io);
     if (!crossword)
         return 1;
     CCountHandler handler(io, maxSolutions, args.Has("--grid"), args.Has("--verbose"),
                           args.Has("--json"));
-    const SearchResult result = CSolutionSearch(*crossword).FindAllSolutions(handler);
+    CSolutionSearch search(*crossword);
+    CCommandWatch watch(
+        watching, io.err, [&search] { search.RequestStop(); },
+        [&] { return "count: " + SolutionsSoFarText(handler.Found(), io.language); });
+    const SearchResult result = search.FindAllSolutions(handler);
+    const WatchEnd end = watch.Finish();
     if (args.Has("--json")) {
         if (result.outcome != SearchOutcome::ClueFault)
             io.out << handler.Json(result);
     } else {
         io.out << "solutions=" << result.solutions << '\n';
+    }
+    if (result.outcome == SearchOutcome::StoppedByRequest) {
+        ReportStoppedEarly(end, io);
+        return WatchExitCode(end);
     }
     // A failed clue check fails the command, as it does for check and solve.
     return result.outcome == SearchOutcome::ClueFault ? 1 : 0;

@@ -1,7 +1,9 @@
 #include "cli/cli_common.h"
+#include "cli/cli_watch.h"
 #include "messages/notice_texts.h"
 #include "messages/notice_texts_author.h"
 #include "solver/fix_suggestions.h"
+#include "solver/stop_signal.h"
 
 #include <ostream>
 
@@ -9,7 +11,7 @@ namespace celvo {
 
 namespace {
 
-void PrintJson(const FixSuggestions& fixes, std::ostream& out) {
+void PrintJson(const FixSuggestions& fixes, std::ostream& out, bool complete) {
     const bool already = fixes.end == FixSuggestions::End::AlreadyUnique;
     out << "{\"already_unique\": " << (already ? "true" : "false")
         << ", \"unique\": " << (already || fixes.unique ? "true" : "false")
@@ -19,7 +21,7 @@ void PrintJson(const FixSuggestions& fixes, std::ostream& out) {
         out << (i ? ", " : "") << '[' << change.row + 1 << ", " << change.column + 1 << ", "
             << int(change.colour) << ']';
     }
-    out << "]}\n";
+    out << "]" << (complete ? "" : ", \"complete\": false") << "}\n";
 }
 
 } // namespace
@@ -28,10 +30,28 @@ void PrintJson(const FixSuggestions& fixes, std::ostream& out) {
 // `row column colour` lines, from 1 (colour 0 the background), after a line that says so when
 // none makes it unique; or with --json one object.
 int RunSuggest(const CCliParsed& args, CliStreams io) {
+    CCommandWatch::Options watching;
+    if (!ReadWatchOptions(args, io, watching))
+        return USAGE_ERROR;
     const auto crossword = LoadPictureOrReport(args.Operand(0), io);
     if (!crossword)
         return 1;
-    const FixSuggestions fixes = SuggestFixes(*crossword);
+    CStopSignal stop;
+    CCommandWatch watch(
+        watching, io.err, [&stop] { stop.Stop(); }, [] { return std::string("suggest"); });
+    const FixSuggestions fixes = SuggestFixes(*crossword, &stop);
+    const WatchEnd end = watch.Finish();
+    // Stopped part-way: the changes found so far that make the solution unique, said as such.
+    if (fixes.end == FixSuggestions::End::Stopped) {
+        if (args.Has("--json"))
+            PrintJson(fixes, io.out, false);
+        else
+            for (const FixChange& change : fixes.changes)
+                io.out << change.row + 1 << ' ' << change.column + 1 << ' ' << int(change.colour)
+                       << '\n';
+        ReportStoppedEarly(end, io);
+        return WatchExitCode(end);
+    }
     if (fixes.end == FixSuggestions::End::ClueFault) {
         ReportClueFault(fixes.clueFault, args.Has("--json"), io);
         return 1;
@@ -44,7 +64,7 @@ int RunSuggest(const CCliParsed& args, CliStreams io) {
         return 1;
     }
     if (args.Has("--json")) {
-        PrintJson(fixes, io.out);
+        PrintJson(fixes, io.out, true);
         return 0;
     }
     if (fixes.end == FixSuggestions::End::AlreadyUnique || !fixes.unique)

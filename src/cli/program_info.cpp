@@ -6,6 +6,10 @@
 
 namespace celvo {
 
+std::string VersionNumber() {
+    return CELVO_VERSION;
+}
+
 std::string VersionText(std::string_view program) {
     return std::string(program) + " (Celvo) " + CELVO_VERSION +
            "\n"

@@ -11,6 +11,9 @@ namespace celvo {
 // What both programs say of themselves, without a display or a file: their version, and the
 // window's command line (its options make `celvo --help` and the celvo(1) man page).
 
+// The version alone: "0.1.0", with " (git ...)" when built from a checkout.
+std::string VersionNumber();
+
 // "PROGRAM (Celvo) VERSION", the git description when built from a checkout, and the licence.
 std::string VersionText(std::string_view program);
 

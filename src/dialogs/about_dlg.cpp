@@ -24,6 +24,7 @@ CAboutBox::CAboutBox(IPrompter& prompter, QWidget* parent) : QDialog(parent) {
     about->addWidget(new QLabel(Celvo::tr("Разработчики проекта Celvo, 2026"), this));
     about->addWidget(
         new QLabel(Celvo::tr("Свободная программа для цветных японских кроссвордов"), this));
+    about->addWidget(new QLabel(Celvo::tr("Лицензия: GNU GPL версии 3 или более поздней"), this));
 
     auto* heading = new QHBoxLayout;
     const QIcon icon = QApplication::windowIcon();

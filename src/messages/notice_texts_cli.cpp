@@ -12,6 +12,29 @@ std::string StartsFromFinishedCellsText(std::string_view command, const std::str
            " начинает с них; одни числа проверяют --blank или rate";
 }
 
+std::string StoppedEarlyText(StopCause cause, UiLanguage language) {
+    const bool english = language == UiLanguage::English;
+    std::string why;
+    switch (cause) {
+    case StopCause::TimeLimit:
+        why = english ? "the time limit (--timeout) ran out" : "истекло время (--timeout)";
+        break;
+    case StopCause::Interrupt:
+        why = english ? "interrupted (SIGINT)" : "прервано (SIGINT)";
+        break;
+    case StopCause::Terminate:
+        why = english ? "terminated (SIGTERM)" : "остановлено (SIGTERM)";
+        break;
+    }
+    return why + (english ? ": the answer above is only what was found so far"
+                          : ": выше только то, что найдено до сих пор");
+}
+
+std::string SolutionsSoFarText(std::uint64_t solutions, UiLanguage language) {
+    return (language == UiLanguage::English ? "solutions found: " : "найдено решений: ") +
+           std::to_string(solutions);
+}
+
 std::string StandardInputUnreadableText(UiLanguage language) {
     return language == UiLanguage::English ? "standard input could not be read"
                                            : "не удалось прочитать стандартный ввод";

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <csignal>
 
 namespace celvo {
 namespace {
@@ -218,6 +219,40 @@ TEST_F(CliConventions, JsonOnAFaultyOrMissingFileKeepsTheWordsOnStandardError) {
             EXPECT_TRUE(run.err.starts_with("celvo-cli: ")) << command << " " << file << run.err;
         }
     }
+}
+
+// A search that would not end in years: a time limit or a signal ends it with what it found,
+// said as such, and an exit code of its own.
+TEST_F(CliConventions, ATimeLimitOrASignalGivesTheAnswerSoFar) {
+    ASSERT_TRUE(WriteCrosswordFile(*CheckerboardBlocks(6, 6), File("many.nmg"), nullptr));
+    const ProcessRun timed = Cli({"count", "many.nmg", "--timeout", "0"}, m_dir.Path());
+    EXPECT_EQ(timed.code, 3);
+    EXPECT_TRUE(timed.out.starts_with("solutions=")) << timed.out;
+    EXPECT_EQ(timed.err, "celvo-cli: count: истекло время (--timeout): выше только то, что "
+                         "найдено до сих пор\n");
+    const ProcessRun json = Cli({"count", "many.nmg", "--timeout=0", "--json"}, m_dir.Path());
+    EXPECT_EQ(json.code, 3);
+    EXPECT_NE(json.out.find("\"complete\": false"), std::string::npos) << json.out;
+    EXPECT_TRUE(JsonReader(json.out).ReadsOneValueLine()) << json.out;
+
+    for (const auto& [signal, code] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        ProcessCall call{{"count", "many.nmg", "--grid"}, {"LANG=en_US.UTF-8"}, {}, m_dir.Path()};
+        // Sent once the first solutions have come out.
+        call.signalWhen = [signal](const std::string& out, const std::string&) {
+            return out.empty() ? 0 : signal;
+        };
+        const ProcessRun run = RunProcess(CELVO_CLI, call);
+        EXPECT_EQ(run.code, code);
+        const std::size_t count = run.out.rfind("solutions=");
+        ASSERT_NE(count, std::string::npos) << run.out.substr(0, 100);
+        EXPECT_GT(std::stoull(run.out.substr(count + 10)), 0u);
+        EXPECT_TRUE(run.out.ends_with("\n")) << run.out.substr(count);
+        EXPECT_NE(run.err.find(": the answer above is only what was found so far\n"),
+                  std::string::npos)
+            << run.err;
+    }
+    for (const char* bad : {"-1", "soon", "", "nan"})
+        EXPECT_EQ(Cli({"count", "many.nmg", "--timeout", bad}, m_dir.Path()).code, 2) << bad;
 }
 
 TEST_F(CliConventions, ANameWithoutAFormatWrittenIsRefusedAndNothingIsMade) {

@@ -38,8 +38,10 @@ TEST(NonReader, RulesBeyondTheSizeGivenAreRefusedNamingTheLine) {
     Puzzle puzzle;
     FormatNotice error;
     ASSERT_FALSE(Read("width 3\nheight 2\nrows\n2\n1\n\n1\ncolumns\n1\n2\n0\n", puzzle, error));
-    EXPECT_EQ(FormatNoticeText(error),
-              "Файл «p.non», строка 7: лишняя строка чисел: для «rows» уже даны все 2");
+    EXPECT_EQ(error.kind, FormatNoticeKind::NonExtraClueLine);
+    EXPECT_EQ(error.file, "p.non");
+    EXPECT_EQ(error.line, 7);
+    EXPECT_EQ(error.values, (std::vector<std::string>{"rows", "2"}));
     ASSERT_FALSE(Read("width 3\nheight 2\nrows\n2\n1\ncolumns\n1\n2\n0\n3,1\n", puzzle, error));
     EXPECT_EQ(error.kind, FormatNoticeKind::NonExtraClueLine);
     EXPECT_EQ(error.line, 10);

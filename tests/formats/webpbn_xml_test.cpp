@@ -4,12 +4,26 @@
 #include "crossword_builders.h"
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
+#include "notice_fixtures.h"
 
 #include <gtest/gtest.h>
 
 using namespace celvo;
 
 namespace {
+
+// A reader's notice: the kind, the file named (empty for a note), the line and XML element, the
+// details.
+FormatNotice Said(FormatNoticeKind kind, const std::string& file, int line,
+                  const std::string& element, std::vector<std::string> values) {
+    FormatNotice notice;
+    notice.kind = kind;
+    notice.file = file;
+    notice.line = line;
+    notice.element = element;
+    notice.values = std::move(values);
+    return notice;
+}
 
 bool Read(const std::string& text, Puzzle& puzzle, FormatNotice& error,
           std::vector<FormatNotice>& notes, std::size_t index = 0) {
@@ -40,16 +54,13 @@ TEST(WebpbnXmlSet, EachPuzzleOpensByItsNumberAndTheNoteSaysWhichIsOpen) {
     EXPECT_EQ(puzzle.info.title, "Third");
     EXPECT_EQ(puzzle.puzzlesInFile, 3u);
     EXPECT_EQ(GridText(*puzzle.crossword), (std::vector<std::string>{"1", ".", "1"}));
-    EXPECT_EQ(FormatNoteTexts(notes),
-              std::vector<std::string>{"В файле 3 головоломки; открыта головоломка 3."});
+    EXPECT_EQ(notes, std::vector<FormatNotice>{
+                         Said(FormatNoticeKind::XmlPuzzleOfSet, "", 0, "", {"3", "3"})});
 
     ASSERT_FALSE(Read(SET, puzzle, error, notes, 1));
-    EXPECT_EQ(FormatNoticeText(error),
-              "Файл «set.xml», элемент <puzzle> (строка 6): это триддлер (шестиугольная "
-              "головоломка), а не головоломка-сетка: Celvo открывает только сетки");
+    EXPECT_EQ(error, Said(FormatNoticeKind::NotGrid, "set.xml", 6, "puzzle", {"triddler"}));
     ASSERT_FALSE(Read(SET, puzzle, error, notes, 3));
-    EXPECT_EQ(FormatNoticeText(error),
-              "Файл «set.xml»: головоломки 4 в файле нет: в нём 3 головоломки");
+    EXPECT_EQ(error, Said(FormatNoticeKind::PuzzleNotInSet, "set.xml", 0, "", {"4", "3"}));
 }
 
 TEST(WebpbnXmlSet, AListingNamesEveryPuzzleWithItsSizeAndColoursOrWhyItCannotOpen) {

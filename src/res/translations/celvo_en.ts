@@ -723,6 +723,11 @@ Background: %4.</translation>
         <translation>A free program for colour nonograms</translation>
     </message>
     <message>
+        <location filename="../../dialogs/about_dlg.cpp" line="+2"/>
+        <source>Лицензия: GNU GPL версии 3 или более поздней</source>
+        <translation>Licence: GNU GPL version 3 or later</translation>
+    </message>
+    <message>
         <location filename="../../app/commands.cpp" line="-187"/>
         <source>Созд&amp;ать	Ctrl+N</source>
         <translation>&amp;New	Ctrl+N</translation>
