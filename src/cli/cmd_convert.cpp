@@ -98,7 +98,8 @@ int RunConvert(const CCliParsed& args, CliStreams io) {
         return 1;
     }
     if (!saved.dropped.empty())
-        Complain(io, WrittenWithoutText(FileNameOf(out), saved.dropped, io.language));
+        Complain(io, WrittenWithoutText(FileNameOf(out), saved.dropped, io.language,
+                                        puzzle.info.kept.names));
     return 0;
 }
 

@@ -107,9 +107,9 @@ void CCelvoDoc::OnFileSave() {
             NmgFormat().Plan(*m_pCrossword, m_info, Meaning()).dropped;
         if (!Format().CanWrite() || plan.Refused()) {
             HideCaret();
-            if (m_app.m_prompter.ShowMessage(CannotKeepFormatQuestion(name, plan.refusal, nmgDrops),
-                                             PromptButtons::YesNo,
-                                             PromptIcon::Question) == PromptAnswer::Yes)
+            if (m_app.m_prompter.ShowMessage(
+                    CannotKeepFormatQuestion(name, plan.refusal, nmgDrops, m_info.kept.names),
+                    PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
                 DoSaveIn(CFilePath(), NmgFormat(), true);
             else
                 PlaceCaret();
@@ -118,7 +118,7 @@ void CCelvoDoc::OnFileSave() {
         if (m_acceptedDrops != plan.dropped) {
             HideCaret();
             const PromptAnswer answer = m_app.m_prompter.ShowMessage(
-                KeepFormatQuestion(name, Format(), plan.dropped, nmgDrops),
+                KeepFormatQuestion(name, Format(), plan.dropped, nmgDrops, m_info.kept.names),
                 PromptButtons::YesNoCancel, PromptIcon::Question);
             if (answer == PromptAnswer::Cancel) {
                 PlaceCaret();
@@ -182,6 +182,25 @@ bool CCelvoDoc::DoSaveIn(const CFilePath& path, const IPuzzleFormat& format, boo
             chosen = byName ? byName : byFilter ? byFilter : &NmgFormat();
         }
     }
+    // A format chosen in the dialog that leaves out the picture, the solving state or parts of
+    // the file is written only when the user agrees.
+    if (!target.IsEmpty() && path.IsEmpty() && m_pCrossword && chosen != &NmgFormat() &&
+        chosen->CanWrite()) {
+        const WritePlan plan = chosen->Plan(*m_pCrossword, m_info, Meaning());
+        std::vector<FormatLoss> serious;
+        for (FormatLoss loss : plan.dropped)
+            if (loss == FormatLoss::Picture || loss == FormatLoss::SolvingCells ||
+                loss == FormatLoss::FileParts)
+                serious.push_back(loss);
+        if (!plan.Refused() && !serious.empty()) {
+            HideCaret();
+            if (m_app.m_prompter.ShowMessage(SaveAsLosesQuestion(target.ShownFileName(), *chosen,
+                                                                 plan.dropped, m_info.kept.names),
+                                             PromptButtons::YesNo,
+                                             PromptIcon::Question) != PromptAnswer::Yes)
+                target = CFilePath();
+        }
+    }
     if (!target.IsEmpty()) {
         if (!bReplace) {
             // A copy: the document stays tied to its own file, under its own name, and keeps its
@@ -227,7 +246,7 @@ bool CCelvoDoc::WriteTo(const CFilePath& path, const IPuzzleFormat& format) {
         return false;
     }
     if (!outcome.dropped.empty())
-        emit notice(WrittenWithoutNotice(path.ShownFileName(), outcome.dropped));
+        emit notice(WrittenWithoutNotice(path.ShownFileName(), outcome.dropped, m_info.kept.names));
     return true;
 }
 

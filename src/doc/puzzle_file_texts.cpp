@@ -64,41 +64,54 @@ const IPuzzleFormat* FormatOfFilter(const QString& filter) {
 namespace {
 
 // What a format writes a crossword without, listed in the window's language.
-QString Losses(const std::vector<FormatLoss>& losses) {
-    return QString::fromStdString(FormatLossList(losses, WindowLanguage()));
+QString Losses(const std::vector<FormatLoss>& losses, const std::vector<std::string>& parts) {
+    return QString::fromStdString(FormatLossList(losses, WindowLanguage(), parts));
 }
 
 // " (без: ...)" when the .nmg file leaves something out.
-QString NmgLosses(const std::vector<FormatLoss>& droppedByNmg) {
+QString NmgLosses(const std::vector<FormatLoss>& droppedByNmg,
+                  const std::vector<std::string>& parts) {
     if (droppedByNmg.empty())
         return {};
-    return Celvo::tr(" (без: %1)").arg(Losses(droppedByNmg));
+    return Celvo::tr(" (без: %1)").arg(Losses(droppedByNmg, parts));
 }
 
 } // namespace
 
 QString KeepFormatQuestion(const QString& fileName, const IPuzzleFormat& format,
                            const std::vector<FormatLoss>& dropped,
-                           const std::vector<FormatLoss>& droppedByNmg) {
+                           const std::vector<FormatLoss>& droppedByNmg,
+                           const std::vector<std::string>& parts) {
     const QString title = Title(format);
-    const QString kept = dropped.empty()
-                             ? Celvo::tr("В этом формате кроссворд сохранится целиком.")
-                             : Celvo::tr("В этом формате не сохранятся: %1.").arg(Losses(dropped));
+    const QString kept =
+        dropped.empty()
+            ? Celvo::tr("В этом формате кроссворд сохранится целиком.")
+            : Celvo::tr("В этом формате не сохранятся: %1.").arg(Losses(dropped, parts));
     return Celvo::tr("Файл «%1» в формате «%2».\n%3\n\nСохранить в формате «%2»?\n"
                      "«Нет» — сохранить как кроссворд Celvo (.nmg)%4.")
-        .arg(fileName, title, kept, NmgLosses(droppedByNmg));
+        .arg(fileName, title, kept, NmgLosses(droppedByNmg, parts));
+}
+
+QString SaveAsLosesQuestion(const QString& fileName, const IPuzzleFormat& format,
+                            const std::vector<FormatLoss>& dropped,
+                            const std::vector<std::string>& parts) {
+    return Celvo::tr("Файл «%1» будет в формате «%2».\n%3\n\nСохранить его так?")
+        .arg(fileName, Title(format),
+             Celvo::tr("В этом формате не сохранятся: %1.").arg(Losses(dropped, parts)));
 }
 
 QString CannotKeepFormatQuestion(const QString& fileName, const FormatNotice& reason,
-                                 const std::vector<FormatLoss>& droppedByNmg) {
+                                 const std::vector<FormatLoss>& droppedByNmg,
+                                 const std::vector<std::string>& parts) {
     return Celvo::tr("Кроссворд нельзя сохранить в формате файла «%1»: %2.\n\n"
                      "Сохранить его как кроссворд Celvo (.nmg)%3?")
-        .arg(fileName, FormatNoticeMessage(reason), NmgLosses(droppedByNmg));
+        .arg(fileName, FormatNoticeMessage(reason), NmgLosses(droppedByNmg, parts));
 }
 
-QString WrittenWithoutNotice(const QString& fileName, const std::vector<FormatLoss>& dropped) {
+QString WrittenWithoutNotice(const QString& fileName, const std::vector<FormatLoss>& dropped,
+                             const std::vector<std::string>& parts) {
     return QString::fromStdString(
-        WrittenWithoutText(fileName.toStdString(), dropped, WindowLanguage()));
+        WrittenWithoutText(fileName.toStdString(), dropped, WindowLanguage(), parts));
 }
 
 } // namespace celvo

@@ -22,14 +22,23 @@ QString SaveFileFilter();
 const IPuzzleFormat* FormatOfFilter(const QString& filter);
 
 // Save on a file of another format: keep it (naming what that file would be written without)
-// or save as .nmg. Yes keeps the format, No saves as .nmg, Cancel saves nothing.
+// or save as .nmg; `parts` names the file's parts Celvo does not use. Yes keeps the format, No
+// saves as .nmg, Cancel saves nothing.
 QString KeepFormatQuestion(const QString& fileName, const IPuzzleFormat& format,
                            const std::vector<FormatLoss>& dropped,
-                           const std::vector<FormatLoss>& droppedByNmg);
+                           const std::vector<FormatLoss>& droppedByNmg,
+                           const std::vector<std::string>& parts = {});
+// Save As into a format that leaves out the picture, the solving state or parts of the file:
+// Yes writes it so, No writes nothing.
+QString SaveAsLosesQuestion(const QString& fileName, const IPuzzleFormat& format,
+                            const std::vector<FormatLoss>& dropped,
+                            const std::vector<std::string>& parts = {});
 // Save on a file whose format cannot hold the crossword (or is only read): save as .nmg?
 QString CannotKeepFormatQuestion(const QString& fileName, const FormatNotice& reason,
-                                 const std::vector<FormatLoss>& droppedByNmg);
+                                 const std::vector<FormatLoss>& droppedByNmg,
+                                 const std::vector<std::string>& parts = {});
 // The status bar's word after a file was written without something.
-QString WrittenWithoutNotice(const QString& fileName, const std::vector<FormatLoss>& dropped);
+QString WrittenWithoutNotice(const QString& fileName, const std::vector<FormatLoss>& dropped,
+                             const std::vector<std::string>& parts = {});
 
 } // namespace celvo

@@ -159,6 +159,7 @@ enum class FormatLoss : std::uint8_t {
     Details, // title, author and copyright
     Picture,
     SolvingCells,
+    FileParts, // what the file held that Celvo does not use (KeptParts::names)
 };
 
 } // namespace celvo

@@ -33,6 +33,8 @@ public:
         WritePlan plan;
         if (!info.IsEmpty())
             plan.dropped.push_back(FormatLoss::Details);
+        if (!info.kept.format.empty())
+            plan.dropped.push_back(FormatLoss::FileParts);
         return plan;
     }
 

@@ -176,6 +176,7 @@ public:
                 // Obsolete and of no use: the rules show how long they are.
             } else {
                 ignored.insert(std::string(key));
+                m_kept.lines.push_back(std::string(text));
             }
         }
         const int lastLine = lines.empty() ? 1 : lines.back().number;
@@ -193,6 +194,11 @@ public:
         content.height = m_height;
         content.hasClues = true;
         content.info = m_info;
+        if (!m_kept.lines.empty()) {
+            m_kept.format = "non";
+            m_kept.names.assign(ignored.begin(), ignored.end());
+            content.info.kept = m_kept;
+        }
         if (!MakePalette(content, error, notes))
             return false;
         content.rows = std::move(m_rows);
@@ -218,6 +224,7 @@ private:
     std::string m_goalText;
     int m_goalLine = 0;
     PuzzleInfo m_info;
+    KeptParts m_kept; // property lines Celvo does not use, as written
 
     bool Fail(int line, FormatNotice what, FormatNotice& error) const {
         error = LineFault(m_context, line, std::move(what));
@@ -349,7 +356,7 @@ public:
 
     WritePlan Plan(const CCrossword& crossword, const PuzzleInfo& info,
                    CellMeaning cells) const override {
-        return PlanFor(crossword, info, cells, {true, true, false, false}, ".non");
+        return PlanFor(crossword, info, cells, {true, true, false, false, "non"}, ".non");
     }
 
     std::vector<std::uint8_t> Write(const CCrossword& crossword, const PuzzleInfo& info,
@@ -366,6 +373,10 @@ public:
             out += "by " + EncodeString(content.info.author) + "\n";
         if (!content.info.copyright.empty())
             out += "copyright " + EncodeString(content.info.copyright) + "\n";
+        // What the file held and Celvo does not use goes back as it was.
+        if (content.info.kept.format == Key())
+            for (const std::string& line : content.info.kept.lines)
+                out += line + "\n";
         out += "width " + std::to_string(content.width) + "\n";
         out += "height " + std::to_string(content.height) + "\n";
         if (!classic)

@@ -185,7 +185,7 @@ FormatNotice BuildPuzzle(const PuzzleContent& content, Puzzle& puzzle) {
 
     puzzle.crossword = std::move(crossword);
     puzzle.info = {NormalizedDetail(content.info.title), NormalizedDetail(content.info.author),
-                   NormalizedDetail(content.info.copyright)};
+                   NormalizedDetail(content.info.copyright), content.info.kept};
     puzzle.cellsArePicture = !content.goal.empty();
     return {};
 }
@@ -290,6 +290,8 @@ WritePlan PlanFor(const CCrossword& cw, const PuzzleInfo& info, CellMeaning cell
         plan.dropped.push_back(FormatLoss::CrossedNumbers);
     if (!abilities.details && !info.IsEmpty())
         plan.dropped.push_back(FormatLoss::Details);
+    if (!info.kept.format.empty() && info.kept.format != abilities.keeps)
+        plan.dropped.push_back(FormatLoss::FileParts);
     const bool anyColour =
         AnyCell(cw, [](std::uint8_t v) { return v != CELL_EMPTY && v != CELL_CROSS; });
     const bool anyCross = AnyCell(cw, [](std::uint8_t v) { return v == CELL_CROSS; });

@@ -63,6 +63,8 @@ struct FormatAbilities {
     bool goal = false;       // the picture
     bool savedState = false; // a solving state with crosses
     bool background = false; // a background colour other than white
+    // The format whose unused parts (PuzzleInfo::kept) this one writes back; empty for none.
+    std::string_view keeps = {};
 };
 
 // The refusals and losses every format shares: a clue without a colour of the palette or a cell

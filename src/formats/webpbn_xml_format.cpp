@@ -183,6 +183,7 @@ public:
     }
 
     bool List(std::vector<PuzzleEntry>& entries, FormatNotice& error) {
+        m_listing = true;
         if (!Parse(error))
             return false;
         entries.clear();
@@ -208,6 +209,7 @@ private:
     std::vector<std::uint8_t> m_text; // what the parser reads: its offsets count in here
     pugi::xml_document m_doc;
     std::vector<pugi::xml_node> m_puzzles;
+    bool m_listing = false;         // a listing keeps nothing
     std::vector<XmlColor> m_colors; // the background first
     std::map<std::string, std::uint8_t> m_byName;
 
@@ -262,6 +264,7 @@ private:
                 leftOut.push_back(std::string("<") + name + ">");
         if (!leftOut.empty())
             notes.push_back(Fault(Kind::XmlLeftOut, {JoinedList(leftOut)}));
+        KeepUnused(p, content.info.kept);
 
         if (!ReadColors(p, error))
             return false;
@@ -317,6 +320,56 @@ private:
         if (!content.hasClues && !goal)
             return Fail(p, Fault(Kind::XmlNoCluesNorGoal), error);
         return true;
+    }
+
+    // What the puzzle (and its set) holds that Celvo does not use, as the file wrote it, with
+    // the place of each element among those Celvo writes.
+    void KeepUnused(pugi::xml_node p, KeptParts& kept) const {
+        if (m_listing)
+            return;
+        static const std::string_view used[] = {"title", "author", "copyright",
+                                                "color", "clues",  "solution"};
+        static const std::string_view ownAttributes[] = {"type", "defaultcolor", "backgroundcolor"};
+        auto print = [](pugi::xml_node node) {
+            std::ostringstream out;
+            node.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+            return out.str();
+        };
+        int place = 0;
+        for (pugi::xml_node child : p.children()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const std::string_view name = child.name();
+            const auto at = std::find(std::begin(used), std::end(used), name);
+            if (at != std::end(used)) {
+                place =
+                    std::max(place, int(std::min<std::ptrdiff_t>(at - std::begin(used), 3)) + 1);
+                continue;
+            }
+            kept.elements.push_back({place, print(child)});
+            const std::string shown = "<" + std::string(name) + ">";
+            if (std::find(kept.names.begin(), kept.names.end(), shown) == kept.names.end())
+                kept.names.push_back(shown);
+        }
+        for (pugi::xml_attribute a : p.attributes())
+            if (std::find(std::begin(ownAttributes), std::end(ownAttributes),
+                          std::string_view(a.name())) == std::end(ownAttributes)) {
+                kept.attributes.push_back({a.name(), a.value()});
+                kept.names.push_back(std::string(a.name()) + "=\"" + a.value() + "\"");
+            }
+        if (m_puzzles.size() > 1) {
+            bool before = true;
+            for (pugi::xml_node other : m_puzzles) {
+                if (other == p) {
+                    before = false;
+                    continue;
+                }
+                (before ? kept.setBefore : kept.setAfter) += print(other);
+            }
+            kept.names.push_back("<puzzle> × " + std::to_string(m_puzzles.size() - 1));
+        }
+        if (!kept.elements.empty() || !kept.attributes.empty() || m_puzzles.size() > 1)
+            kept.format = "xml";
     }
 
     bool ReadColors(pugi::xml_node p, FormatNotice& error) {
@@ -565,7 +618,7 @@ public:
 
     WritePlan Plan(const CCrossword& crossword, const PuzzleInfo& info,
                    CellMeaning cells) const override {
-        return PlanFor(crossword, info, cells, {true, true, true, true}, "webpbn XML");
+        return PlanFor(crossword, info, cells, {true, true, true, true, "xml"}, "webpbn XML");
     }
 
     std::vector<std::uint8_t> Write(const CCrossword& crossword, const PuzzleInfo& info,
@@ -578,7 +631,22 @@ public:
         decl.append_attribute("encoding") = "UTF-8";
         doc.append_child(pugi::node_doctype)
             .set_value("pbn SYSTEM \"https://webpbn.com/pbn-0.3.dtd\"");
-        pugi::xml_node p = doc.append_child("puzzleset").append_child("puzzle");
+        const KeptParts* kept = content.info.kept.format == Key() ? &content.info.kept : nullptr;
+        pugi::xml_node set = doc.append_child("puzzleset");
+        // The file's other puzzles and unused elements go back as they were.
+        auto insertKept = [](pugi::xml_node parent, const std::string& text) {
+            if (!text.empty())
+                parent.append_buffer(text.data(), text.size(), PARSE_OPTIONS, pugi::encoding_utf8);
+        };
+        if (kept)
+            insertKept(set, kept->setBefore);
+        pugi::xml_node p = set.append_child("puzzle");
+        auto keptAt = [&](int place) {
+            if (kept)
+                for (const auto& [at, text] : kept->elements)
+                    if (at == place)
+                        insertKept(p, text);
+        };
         p.append_attribute("type") = "grid";
         p.append_attribute("defaultcolor") = names[1].name.c_str();
         p.append_attribute("backgroundcolor") = names[0].name.c_str();
@@ -586,9 +654,16 @@ public:
             if (!text.empty())
                 p.append_child(name).text().set(text.c_str());
         };
+        if (kept)
+            for (const auto& [name, value] : kept->attributes)
+                p.append_attribute(name.c_str()) = value.c_str();
+        keptAt(0);
         textChild("title", content.info.title);
+        keptAt(1);
         textChild("author", content.info.author);
+        keptAt(2);
         textChild("copyright", content.info.copyright);
+        keptAt(3);
         for (std::size_t i = 0; i < content.colors.size(); ++i) {
             pugi::xml_node c = p.append_child("color");
             c.append_attribute("name") = names[i].name.c_str();
@@ -633,6 +708,9 @@ public:
             writeImage("goal", content.goal, false);
         if (!content.saved.empty())
             writeImage("saved", content.saved, true);
+        keptAt(4);
+        if (kept)
+            insertKept(set, kept->setAfter);
         std::ostringstream out;
         doc.save(out, " ", pugi::format_indent, pugi::encoding_utf8);
         const std::string text = out.str();

@@ -208,7 +208,7 @@ struct PlaceWords {
     const char* row;            // the line before a clue fault of a built puzzle
     const char* column;         //
     const char* writtenWithout; // file, the losses
-    const char* losses[4];
+    const char* losses[5];
 };
 
 constexpr PlaceWords RUSSIAN{
@@ -220,7 +220,7 @@ constexpr PlaceWords RUSSIAN{
     "столбец %1: ",
     "Файл «%1» записан без того, чего формат не хранит: %2.",
     {"зачёркнутые числа", "название, автор и авторские права", "рисунок-ответ",
-     "закрашенные и зачёркнутые клетки решения"},
+     "закрашенные и зачёркнутые клетки решения", "части файла, которыми Celvo не пользуется"},
 };
 
 constexpr PlaceWords ENGLISH{
@@ -232,7 +232,7 @@ constexpr PlaceWords ENGLISH{
     "column %1: ",
     "The file “%1” was written without what its format does not keep: %2.",
     {"crossed-out numbers", "title, author and copyright", "the goal picture",
-     "the filled and crossed cells of the solution"},
+     "the filled and crossed cells of the solution", "the parts of the file Celvo does not use"},
 };
 
 // `pattern` with %1 to %9 replaced by `values` in one pass: a value is never read as a pattern.
@@ -277,6 +277,13 @@ std::string NotGridName(const std::string& what, UiLanguage language) {
     if (what == "triangles")
         return english ? "a puzzle of triangles" : "головоломка из треугольников";
     return Filled(english ? "a puzzle of type “%1”" : "головоломка вида «%1»", {what});
+}
+
+std::string JoinedNames(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
 }
 
 } // namespace
@@ -372,17 +379,21 @@ std::string FormatLossText(FormatLoss loss, UiLanguage language) {
     return w.losses[std::size_t(loss)];
 }
 
-std::string FormatLossList(const std::vector<FormatLoss>& losses, UiLanguage language) {
+std::string FormatLossList(const std::vector<FormatLoss>& losses, UiLanguage language,
+                           const std::vector<std::string>& parts) {
     std::string list;
-    for (FormatLoss loss : losses)
+    for (FormatLoss loss : losses) {
         list += (list.empty() ? "" : ", ") + FormatLossText(loss, language);
+        if (loss == FormatLoss::FileParts && !parts.empty())
+            list += " (" + JoinedNames(parts) + ")";
+    }
     return list;
 }
 
 std::string WrittenWithoutText(const std::string& fileName, const std::vector<FormatLoss>& losses,
-                               UiLanguage language) {
+                               UiLanguage language, const std::vector<std::string>& parts) {
     const PlaceWords& w = language == UiLanguage::English ? ENGLISH : RUSSIAN;
-    return Filled(w.writtenWithout, {fileName, FormatLossList(losses, language)});
+    return Filled(w.writtenWithout, {fileName, FormatLossList(losses, language, parts)});
 }
 
 std::string CountedNoun(std::size_t count, std::string_view one, std::string_view few,

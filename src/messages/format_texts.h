@@ -42,11 +42,14 @@ std::string FormatTitle(std::string_view key, UiLanguage language = UiLanguage::
 
 // What a format writes a crossword without: one item, and the items listed ("a, b").
 std::string FormatLossText(FormatLoss loss, UiLanguage language = UiLanguage::Russian);
+// `parts` names what FormatLoss::FileParts stands for ("<description>", "catalogue").
 std::string FormatLossList(const std::vector<FormatLoss>& losses,
-                           UiLanguage language = UiLanguage::Russian);
+                           UiLanguage language = UiLanguage::Russian,
+                           const std::vector<std::string>& parts = {});
 // After a file was written without what its format does not hold.
 std::string WrittenWithoutText(const std::string& fileName, const std::vector<FormatLoss>& losses,
-                               UiLanguage language = UiLanguage::Russian);
+                               UiLanguage language = UiLanguage::Russian,
+                               const std::vector<std::string>& parts = {});
 
 // A count with the Russian noun form that goes with it: 1 головоломка, 3 головоломки, 5
 // головоломок.

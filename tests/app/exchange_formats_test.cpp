@@ -102,7 +102,9 @@ private slots:
         QCOMPARE(w.Title(), QStringLiteral("steps.xml (Редактор) - Celvo"));
         QVERIFY(w.Doc().IsEditMode());
         QCOMPARE(GridText(*w.Doc().Crossword()), (std::vector<std::string>{"1..", "11.", "111"}));
-        QCOMPARE(w.Doc().Info(), (PuzzleInfo{"Лесенка", "А. Б.", ""}));
+        QCOMPARE(w.Doc().Info().title, std::string("Лесенка"));
+        QCOMPARE(w.Doc().Info().author, std::string("А. Б."));
+        QCOMPARE(w.Doc().Info().kept.names, std::vector<std::string>{"<puzzle> × 1"});
         QCOMPARE(&w.Doc().Format(), &WebpbnXmlFormat());
         QCOMPARE(w.Frame().statusBar()->currentMessage(),
                  QStringLiteral("В файле 2 головоломки; открыта первая."));
@@ -192,11 +194,13 @@ private slots:
         w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("steps.nmg")));
         w.Trigger(CommandId::FileSave);
         QCOMPARE(w.prompter.messages.size(), std::size_t(1));
-        QCOMPARE(w.prompter.messages[0].text,
-                 QStringLiteral("Файл «steps.xml» в формате «Головоломки webpbn XML».\nВ этом "
-                                "формате кроссворд сохранится целиком.\n\nСохранить в формате "
-                                "«Головоломки webpbn XML»?\n«Нет» — сохранить как кроссворд "
-                                "Celvo (.nmg) (без: название, автор и авторские права)."));
+        QCOMPARE(
+            w.prompter.messages[0].text,
+            QStringLiteral("Файл «steps.xml» в формате «Головоломки webpbn XML».\nВ этом "
+                           "формате кроссворд сохранится целиком.\n\nСохранить в формате "
+                           "«Головоломки webpbn XML»?\n«Нет» — сохранить как кроссворд "
+                           "Celvo (.nmg) (без: название, автор и авторские права, части файла, "
+                           "которыми Celvo не пользуется (<puzzle> × 1))."));
         QCOMPARE(w.prompter.saveSuggestions,
                  QStringList{QString::fromStdString(dir.File("steps.nmg"))});
         QCOMPARE(w.prompter.saveSelectedFilters, QStringList{NMG_FILTER});
@@ -263,6 +267,33 @@ private slots:
         QCOMPARE(w.prompter.saveSelectedFilters.last(), NON_FILTER);
         QCOMPARE(&w.Doc().Format(), &WebpbnXmlFormat());
         QVERIFY(Read(dir.File("again.xml"), &WebpbnXmlFormat()).crossword);
+        QCOMPARE(w.prompter.unscripted, 0);
+    }
+
+    // Save As into a format that drops the picture asks first, naming what it drops.
+    void SaveAsIntoAFormatWithoutThePictureAsksFirst() {
+        TestWindow w;
+        TempDir dir;
+        const std::string path = dir.File("steps.xml");
+        WriteText(path, GOAL_XML);
+        QVERIFY(w.app->OpenDocumentFile(Path(path)));
+        const QString question =
+            QStringLiteral("Файл «steps.g» будет в формате «Головоломки Olšák .g».\nВ этом "
+                           "формате не сохранятся: название, автор и авторские права, части "
+                           "файла, которыми Celvo не пользуется (<puzzle> × 1), рисунок-ответ."
+                           "\n\nСохранить его так?");
+        w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("steps.g")));
+        w.prompter.AnswerMessage(PromptAnswer::No);
+        w.Trigger(CommandId::FileSaveAs);
+        QCOMPARE(w.prompter.messageTexts(), QStringList{question});
+        QCOMPARE(dir.Entries(), std::vector<std::string>{"steps.xml"});
+        QCOMPARE(w.Title(), QStringLiteral("steps.xml (Редактор) - Celvo"));
+
+        w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("steps.g")));
+        w.prompter.AnswerMessage(PromptAnswer::Yes);
+        w.Trigger(CommandId::FileSaveAs);
+        QCOMPARE(dir.Entries(), (std::vector<std::string>{"steps.g", "steps.xml"}));
+        QCOMPARE(w.Title(), QStringLiteral("steps.g (Редактор) - Celvo"));
         QCOMPARE(w.prompter.unscripted, 0);
     }
 

@@ -24,7 +24,10 @@ TEST(CliConvert, ConvertsByExtensionAndKeepsTheGoal) {
     WriteText(dir.File("l.xml"), GOAL_XML);
     const CliResult toNon = Call("convert", {dir.File("l.xml"), dir.File("l.non")});
     EXPECT_EQ(toNon.code, 0) << toNon.err;
-    EXPECT_EQ(toNon.err, "celvo-cli: В файле 2 головоломки; открыта первая.\n");
+    EXPECT_EQ(toNon.err,
+              "celvo-cli: В файле 2 головоломки; открыта первая.\ncelvo-cli: Файл «l.non» "
+              "записан без того, чего формат не хранит: части файла, которыми Celvo "
+              "не пользуется (<puzzle> × 1).\n");
     const CliResult toNmg = Call("convert", {dir.File("l.non"), dir.File("l.nmg")});
     EXPECT_EQ(toNmg.code, 0);
     EXPECT_EQ(toNmg.err,
@@ -73,7 +76,9 @@ TEST(CliConvert, SpeaksEnglishWhereTheSystemDoes) {
     const UiLanguage english = UiLanguage::English;
     WriteText(dir.File("l.xml"), GOAL_XML);
     EXPECT_EQ(Call("convert", {dir.File("l.xml"), dir.File("l.non")}, english).err,
-              "celvo-cli: The file holds 2 puzzles; the first is open.\n");
+              "celvo-cli: The file holds 2 puzzles; the first is open.\ncelvo-cli: The file "
+              "“l.non” was written without what its format does not keep: the parts of the file "
+              "Celvo does not use (<puzzle> × 1).\n");
     EXPECT_EQ(
         Call("convert", {dir.File("l.non"), dir.File("l.nmg")}, english).err,
         "celvo-cli: The file “l.nmg” was written without what its format does not keep: title, "

@@ -101,7 +101,10 @@ TEST(WebpbnXmlReader, ReadsColoursCluesGoalAndDetailsOfTheFirstPuzzle) {
     EXPECT_EQ(ColumnClues(cw), (std::vector<std::string>{"1:1 1:2", "2:1", ""}));
     EXPECT_TRUE(read.puzzle.cellsArePicture);
     EXPECT_EQ(GridText(cw), (std::vector<std::string>{"11.", "21."}));
-    EXPECT_EQ(read.puzzle.info, (PuzzleInfo{"Flag", "Someone", "© 2004"}));
+    EXPECT_EQ(read.puzzle.info.title, "Flag");
+    EXPECT_EQ(read.puzzle.info.author, "Someone");
+    EXPECT_EQ(read.puzzle.info.copyright, "© 2004");
+    EXPECT_EQ(read.puzzle.info.kept.names, (std::vector<std::string>{"<source>", "<puzzle> × 1"}));
     EXPECT_EQ(read.notes,
               (std::vector<FormatNotice>{Note(FormatNoticeKind::XmlSeveralPuzzles, {"2"}),
                                          Note(FormatNoticeKind::XmlLeftOut, {"<source>"})}));
