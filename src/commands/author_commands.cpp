@@ -84,8 +84,9 @@ void CAuthorCommands::OnHint() {
     m_doc.MarkModified(true);
 }
 
-bool CAuthorCommands::RunInBackground(const std::function<void(CStopSignal&)>& work) {
-    CBackgroundJob job(m_frame.Window());
+bool CAuthorCommands::RunInBackground(const QString& title, const QString& text,
+                                      const std::function<void(CStopSignal&)>& work) {
+    CBackgroundJob job(m_frame.Window(), title, text);
     m_doc.SetRunningWork([&job] { job.Cancel(); });
     const bool finished = job.Run(work);
     m_doc.SetRunningWork({});
@@ -100,8 +101,14 @@ void CAuthorCommands::OnCheckCrossword() {
     const std::shared_ptr<const CCrossword> copy = m_doc.Crossword()->MakeCopy();
     PuzzleRating rating;
     const bool finished =
-        RunInBackground([&](CStopSignal& stop) { rating = RatePuzzle(*copy, &stop); });
-    if (!finished || rating.end == PuzzleRating::End::Stopped || !m_doc.Crossword()) {
+        RunInBackground(Celvo::tr("Проверка кроссворда"), Celvo::tr("Идёт проверка кроссворда..."),
+                        [&](CStopSignal& stop) { rating = RatePuzzle(*copy, &stop); });
+    if (!m_doc.Crossword()) {
+        m_doc.PlaceCaret();
+        return;
+    }
+    if (!finished || rating.end == PuzzleRating::End::Stopped) {
+        emit m_doc.notice(Celvo::tr("Проверка кроссворда остановлена, итога нет."));
         m_doc.PlaceCaret();
         return;
     }
@@ -137,8 +144,14 @@ void CAuthorCommands::OnSuggestFixes() {
     const std::shared_ptr<const CCrossword> picture = m_doc.Crossword()->MakeCopy();
     FixSuggestions fixes;
     const bool finished =
-        RunInBackground([&](CStopSignal& stop) { fixes = SuggestFixes(*picture, &stop); });
-    if (!finished || fixes.end == FixSuggestions::End::Stopped || !m_doc.Crossword()) {
+        RunInBackground(Celvo::tr("Поиск исправлений"), Celvo::tr("Идёт поиск исправлений..."),
+                        [&](CStopSignal& stop) { fixes = SuggestFixes(*picture, &stop); });
+    if (!m_doc.Crossword()) {
+        m_doc.PlaceCaret();
+        return;
+    }
+    if (!finished || fixes.end == FixSuggestions::End::Stopped) {
+        emit m_doc.notice(Celvo::tr("Поиск исправлений остановлен, изменений нет."));
         m_doc.PlaceCaret();
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "commands/command_group.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace celvo {
@@ -31,8 +33,10 @@ public:
     void OnSuggestFixes();
 
 private:
-    // Runs `work` behind the progress dialog; false when the user stopped it.
-    bool RunInBackground(const std::function<void(CStopSignal&)>& work);
+    // Runs `work` behind the progress dialog, which names it by `title` and `text`; false when
+    // the user stopped it.
+    bool RunInBackground(const QString& title, const QString& text,
+                         const std::function<void(CStopSignal&)>& work);
 };
 
 } // namespace celvo

@@ -23,6 +23,7 @@ bool CBackgroundJob::Run(const Work& work) {
     CStopSignal stop;
     CSearchHandOver handOver;
     CSearchProgressDlg progress(m_parent);
+    progress.SetTask(m_title, m_text);
     bool stopped = false;
     m_pStop = &stop;
     m_running = true;

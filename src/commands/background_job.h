@@ -2,6 +2,8 @@
 
 #include "solver/stop_signal.h"
 
+#include <QString>
+
 #include <functional>
 
 class QWidget;
@@ -18,7 +20,9 @@ class CBackgroundJob {
 public:
     using Work = std::function<void(CStopSignal& stop)>;
 
-    explicit CBackgroundJob(QWidget* parent) : m_parent(parent) {}
+    // `title` and `text` say in the progress dialog what the work does.
+    CBackgroundJob(QWidget* parent, QString title, QString text)
+        : m_parent(parent), m_title(std::move(title)), m_text(std::move(text)) {}
     CBackgroundJob(const CBackgroundJob&) = delete;
     CBackgroundJob& operator=(const CBackgroundJob&) = delete;
 
@@ -32,6 +36,8 @@ public:
 
 private:
     QWidget* m_parent;
+    QString m_title;
+    QString m_text;
     CStopSignal* m_pStop = nullptr;
     std::function<void()> m_endProgress;
     bool m_running = false;

@@ -3,6 +3,7 @@
 #include "commands/print_commands.h"
 
 #include "commands/sheet_painter.h"
+#include "doc/celvo_doc.h"
 #include "messages/format_texts.h"
 #include "messages/window_messages.h"
 #include "platform/ui_text.h"
@@ -20,6 +21,21 @@ namespace {
 
 constexpr const char* PDF_FILTER_NAME = QT_TRANSLATE_NOOP("Celvo", "Файлы PDF (*.pdf)");
 constexpr const char* PDF_SUFFIX = "pdf";
+
+// The details heading the sheet: a crossword without a title of its own (an .nmg file has none)
+// is headed by its file's name, without the extension, so a printed page says what it is.
+PuzzleInfo SheetInfo(const CCelvoDoc& doc) {
+    PuzzleInfo info = doc.Info();
+    const CFilePath& file = doc.PathName();
+    if (!info.title.empty() || file.IsEmpty())
+        return info;
+    QString name = file.ShownFileName();
+    const QByteArray suffix = file.Suffix();
+    if (!suffix.isEmpty() && name.size() > suffix.size() + 1)
+        name.chop(QString::fromUtf8(suffix).size() + 1);
+    info.title = name.toStdString();
+    return info;
+}
 
 } // namespace
 
@@ -47,7 +63,7 @@ void CPrintCommands::OnPrint() {
         m_doc.PlaceCaret();
         return;
     }
-    const PuzzleInfo& info = m_doc.Info();
+    const PuzzleInfo info = SheetInfo(m_doc);
     const SheetPaper paper =
         BestA4(*crossword, solution ? SolutionHeading(info, WindowLanguage()) : info);
     QPrinter printer(QPrinter::HighResolution);
@@ -89,7 +105,7 @@ void CPrintCommands::OnExportPdf() {
     if (path.Suffix().isEmpty())
         path = path.WithAppended(QByteArray(".") + PDF_SUFFIX);
     QString error;
-    if (!WriteSheetPdf(path, *crossword, m_doc.Info(), solution ? &*solution : nullptr, error))
+    if (!WriteSheetPdf(path, *crossword, SheetInfo(m_doc), solution ? &*solution : nullptr, error))
         m_app.m_prompter.ShowMessage(error, PromptButtons::Ok, PromptIcon::Exclamation);
     m_doc.PlaceCaret();
 }

@@ -38,6 +38,8 @@ CSearchProgressDlg::CSearchProgressDlg(QWidget* parent, Clock clock)
     setWindowTitle(Celvo::tr("Решение"));
 
     auto* searching = new QLabel(Celvo::tr("Идёт поиск решений кроссворда..."), this);
+    searching->setObjectName(QStringLiteral("taskText"));
+    m_taskText = searching;
     auto* elapsed = new QLabel(Celvo::tr("Прошло времени:"), this);
     m_timeText = new QLabel(QStringLiteral("00:00"), this);
     m_timeText->setObjectName(QStringLiteral("timeText"));
@@ -66,6 +68,11 @@ CSearchProgressDlg::CSearchProgressDlg(QWidget* parent, Clock clock)
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &CSearchProgressDlg::OnTimer);
     connect(m_stop, &QPushButton::clicked, this, &CSearchProgressDlg::reject);
+}
+
+void CSearchProgressDlg::SetTask(const QString& title, const QString& text) {
+    setWindowTitle(title);
+    m_taskText->setText(text);
 }
 
 CSearchProgressDlg::~CSearchProgressDlg() {

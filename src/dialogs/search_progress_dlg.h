@@ -30,6 +30,10 @@ public:
     explicit CSearchProgressDlg(QWidget* parent = nullptr, Clock clock = {});
     ~CSearchProgressDlg() override;
 
+    // What the dialog says it waits for, in place of the search's title and text: other long
+    // work shares the dialog.
+    void SetTask(const QString& title, const QString& text);
+
     // Called when the user asks the search to stop ("Остановить", Enter, Esc or the close
     // box), before the dialog ends with Rejected. Not called when the dialog is accepted.
     void SetStopHandler(std::function<void()> onStop);
@@ -70,6 +74,7 @@ private:
 
     Clock m_clock;
     std::function<void()> m_onStop;
+    QLabel* m_taskText;
     QLabel* m_timeText;
     QPushButton* m_stop;
     QTimer* m_timer;

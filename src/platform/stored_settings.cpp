@@ -1,5 +1,8 @@
 #include "platform/stored_settings.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace celvo {
 
 namespace {
@@ -57,6 +60,22 @@ std::optional<int> ReadZoom(const ISettingsStore& store) {
 
 void WriteZoom(ISettingsStore& store, int zoom) {
     WriteByte(store, stored_settings::ZOOM_KEY, zoom);
+}
+
+double ReadZoomRatio(const ISettingsStore& store) {
+    const auto bytes = store.ReadBinary(Key(stored_settings::ZOOM_RATIO_KEY));
+    if (!bytes || bytes->size() != 2)
+        return 1.0;
+    const int hundredths = std::uint8_t((*bytes)[0]) | std::uint8_t((*bytes)[1]) << 8;
+    return hundredths > 0 ? hundredths / 100.0 : 1.0;
+}
+
+void WriteZoomRatio(ISettingsStore& store, double ratio) {
+    const int hundredths = std::clamp(int(std::lround(ratio * 100)), 1, 0xFFFF);
+    QByteArray bytes(2, '\0');
+    bytes[0] = char(hundredths & 0xFF);
+    bytes[1] = char(hundredths >> 8);
+    store.WriteBinary(Key(stored_settings::ZOOM_RATIO_KEY), bytes);
 }
 
 bool ReadPinClues(const ISettingsStore& store) {

@@ -33,6 +33,8 @@ inline constexpr const char* DEFAULT_PALETTE_KEY = "DefColors";
 // Beside the values above, one byte each: the view's zoom (1..8), whether the clues are pinned
 // (0 or 1), and View > Language (LanguageChoice).
 inline constexpr const char* ZOOM_KEY = "Zoom";
+// Beside the zoom, the device pixel ratio it was chosen at, in hundredths (two bytes, low first).
+inline constexpr const char* ZOOM_RATIO_KEY = "ZoomRatio";
 inline constexpr const char* PIN_CLUES_KEY = "PinClues";
 inline constexpr const char* LANGUAGE_KEY = "Language";
 
@@ -51,6 +53,10 @@ void WriteDefaultPalette(ISettingsStore& store, std::uint8_t count,
 // The view's zoom ("Zoom"); nothing when none is stored or it lies outside 1..8.
 std::optional<int> ReadZoom(const ISettingsStore& store);
 void WriteZoom(ISettingsStore& store, int zoom);
+// The device pixel ratio of the stored zoom ("ZoomRatio"); 1 when none or no valid one is
+// stored (a zoom kept before the ratio was).
+double ReadZoomRatio(const ISettingsStore& store);
+void WriteZoomRatio(ISettingsStore& store, double ratio);
 // Pinned clues ("PinClues"); off when nothing is stored.
 bool ReadPinClues(const ISettingsStore& store);
 void WritePinClues(ISettingsStore& store, bool pin);

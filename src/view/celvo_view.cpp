@@ -80,7 +80,10 @@ CCelvoView::CCelvoView(AppState& app, CCelvoDoc& doc, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     // The status bar follows the pointer also without a button pressed.
     viewport()->setMouseTracking(true);
-    m_nZoom = ReadZoom(m_app.m_settings).value_or(DefaultZoom());
+    // The zoom counts device pixels: one kept on a screen of another ratio is scaled to this one.
+    const std::optional<int> stored = ReadZoom(m_app.m_settings);
+    m_nZoom = stored ? ZoomForRatio(*stored, ReadZoomRatio(m_app.m_settings), DeviceRatio())
+                     : DefaultZoom();
     m_bPinClues = ReadPinClues(m_app.m_settings);
     UpdateScrollSizes();
     connect(&doc, &CCelvoDoc::crosswordReplaced, this, &CCelvoView::OnCrosswordReplaced);
@@ -253,6 +256,7 @@ void CCelvoView::SetZoom(int zoom, std::optional<QPointF> anchor) {
     const QPointF doc = (point + QPointF(ScrollPosition())) / m_nZoom;
     m_nZoom = zoom;
     WriteZoom(m_app.m_settings, zoom);
+    WriteZoomRatio(m_app.m_settings, DeviceRatio());
     UpdateScrollBars();
     horizontalScrollBar()->setValue(int(std::lround(doc.x() * zoom - point.x())));
     verticalScrollBar()->setValue(int(std::lround(doc.y() * zoom - point.y())));

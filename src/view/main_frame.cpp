@@ -3,6 +3,7 @@
 #include "doc/celvo_doc.h"
 #include "messages/window_tr.h"
 #include "palette/color_swatch.h"
+#include "platform/prompter.h"
 #include "platform/qt_colors.h"
 #include "platform/recent_files.h"
 #include "platform/ui_text.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -201,15 +203,62 @@ void CMainFrame::ShowNotice(const QString& text) {
     // Long enough to be read; a menu's prompt takes the bar back sooner.
     constexpr int SHOWN_MS = 20000;
     if (!isVisible()) {
-        QTimer::singleShot(0, this, [this, text] { statusBar()->showMessage(text, SHOWN_MS); });
+        QTimer::singleShot(0, this, [this, text] {
+            statusBar()->showMessage(text, SHOWN_MS);
+            ShowNoticeWhole(text);
+        });
         return;
     }
     statusBar()->showMessage(text, SHOWN_MS);
+    ShowNoticeWhole(text);
+}
+
+void CMainFrame::ShowNoticeWhole(const QString& text) {
+    // The note takes the lock-key panes' room while it stands; whatever still does not fit is in
+    // its tooltip and, on a click, in a message.
+    m_notice = text;
+    for (QWidget* pane : m_indicatorPanes)
+        pane->hide();
+    statusBar()->setToolTip(text);
+}
+
+void CMainFrame::OnStatusMessageChanged(const QString& message) {
+    if (m_notice.isEmpty() || message == m_notice)
+        return;
+    m_notice.clear();
+    statusBar()->setToolTip(QString());
+    for (QWidget* pane : m_indicatorPanes)
+        pane->show();
+}
+
+bool CMainFrame::NoticeCutOff() const {
+    if (m_notice.isEmpty())
+        return false;
+    const QStatusBar* bar = statusBar();
+    int room = bar->contentsRect().width();
+    for (const QWidget* pane : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (pane->isVisible() && pane->objectName() != QLatin1String("idleMessage") &&
+            pane->inherits("QLabel"))
+            room -= pane->width();
+    // The bar's own margins around the message.
+    room -= 2 * bar->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) + 8;
+    return bar->fontMetrics().horizontalAdvance(m_notice) > room;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == statusBar() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && NoticeCutOff()) {
+        const QString text = m_notice;
+        m_app.m_prompter.ShowMessage(text, PromptButtons::Ok, PromptIcon::Information);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     auto* idle = new QLabel(UiText(IDLE_MESSAGE), bar);
+    idle->setObjectName(QStringLiteral("idleMessage"));
     idle->setMinimumWidth(0);
     bar->addWidget(idle, 1);
     // Where the pointer is and how large the stroke is; empty when there is nothing to say.
@@ -235,7 +284,10 @@ void CMainFrame::BuildStatusBar() {
         auto* pane = new QLabel(UiText(text), bar);
         pane->setEnabled(false);
         bar->addPermanentWidget(pane);
+        m_indicatorPanes.push_back(pane);
     }
+    connect(bar, &QStatusBar::messageChanged, this, &CMainFrame::OnStatusMessageChanged);
+    bar->installEventFilter(this);
 }
 
 QAction* CMainFrame::Action(CommandId id) const {

@@ -62,8 +62,13 @@ public:
     // No menu of bars to show or hide: the View menu holds those commands.
     QMenu* createPopupMenu() override { return nullptr; }
 
+    // The note of a file opened or saved as the status bar shows it now; empty once it is gone.
+    QString Notice() const { return m_notice; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A click on a note cut off by the status bar shows it whole.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -74,6 +79,10 @@ private:
     void RefreshUndoPrompts();
     // The document's word on a file it opened or saved, in the status bar for a while.
     void ShowNotice(const QString& text);
+    void ShowNoticeWhole(const QString& text);
+    void OnStatusMessageChanged(const QString& message);
+    // The note standing in the status bar is wider than the room it has.
+    bool NoticeCutOff() const;
     // The menus of `layout`; the bar is rebuilt only when other menus are needed.
     void ShowBar(BarLayout layout);
     void FillMenu(QMenu& menu, MenuId id);
@@ -93,6 +102,8 @@ private:
     std::map<CommandId, QAction*> m_actions;
     BarLayout m_layout = BarLayout::Bare;
     std::vector<std::pair<MenuId, QMenu*>> m_menus;
+    std::vector<QWidget*> m_indicatorPanes;
+    QString m_notice;
     std::function<bool()> m_closeHandler;
     std::function<void(const CFilePath&)> m_dropHandler;
 };

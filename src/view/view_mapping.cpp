@@ -2,6 +2,9 @@
 
 #include "model/caret_placement.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace celvo {
 
 namespace {
@@ -37,6 +40,12 @@ int PinnedColumns(const CCrossword& crossword) {
 
 int PinnedRows(const CCrossword& crossword) {
     return crossword.m_nTopDepth != 0 ? 12 + 10 * crossword.m_nTopDepth : 0;
+}
+
+int ZoomForRatio(int storedZoom, double storedRatio, double ratio) {
+    if (!(storedRatio > 0) || !(ratio > 0))
+        return std::clamp(storedZoom, MIN_ZOOM, MAX_ZOOM);
+    return std::clamp(int(std::lround(storedZoom * ratio / storedRatio)), MIN_ZOOM, MAX_ZOOM);
 }
 
 } // namespace celvo

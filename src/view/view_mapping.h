@@ -29,6 +29,11 @@ struct ViewAxis {
 constexpr int MIN_ZOOM = 1;
 constexpr int MAX_ZOOM = 8;
 
+// The zoom that shows cells as large as `storedZoom` did on a screen of device pixel ratio
+// `storedRatio`, now that the ratio is `ratio`: the zoom counts device pixels, so a zoom kept on
+// a plain screen doubles on one of ratio 2. Clamped to MIN_ZOOM..MAX_ZOOM.
+int ZoomForRatio(int storedZoom, double storedRatio, double ratio);
+
 // The pinned bands of `crossword`: the rows above the grid when it has column clues, the columns
 // left of it when it has row clues.
 int PinnedColumns(const CCrossword& crossword);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include <random>
@@ -262,14 +263,19 @@ private slots:
         QVERIFY(!w.Doc().IsModified());
     }
 
-    // "Остановить" during a long check ends it without a result and without a message.
-    void StopDuringACheckEndsItSilently() {
+    // The progress window names the check; "Остановить" ends it without a result, and the
+    // status bar says it was stopped, with no message box to dismiss.
+    void StopDuringACheckSaysItWasStopped() {
         TestWindow w;
         TempDir dir;
         std::mt19937 rng(150);
         QVERIFY(w.Open(dir, *FromPicture(RandomPicture(rng, 150, 150, 6, 50), 6, true)));
         bool pressed = false;
+        QString title, task;
         WhenModalShows([&](QDialog* progress) {
+            title = progress->windowTitle();
+            if (const auto* text = progress->findChild<QLabel*>(QStringLiteral("taskText")))
+                task = text->text();
             QAbstractButton* stop = FindButton(progress, QStringLiteral("Остановить"));
             pressed = stop && w.Doc().IsSearching();
             if (stop)
@@ -277,7 +283,11 @@ private slots:
         });
         w.Trigger(CommandId::EditCheckCrossword);
         QVERIFY(pressed);
+        QCOMPARE(title, QStringLiteral("Проверка кроссворда"));
+        QCOMPARE(task, QStringLiteral("Идёт проверка кроссворда..."));
         QVERIFY(!w.Doc().IsSearching());
+        QCOMPARE(w.Frame().statusBar()->currentMessage(),
+                 QStringLiteral("Проверка кроссворда остановлена, итога нет."));
         QVERIFY(w.prompter.messages.empty());
         QVERIFY(w.prompter.dialogClasses.isEmpty());
         QVERIFY(!w.Doc().IsModified());

@@ -243,6 +243,39 @@ private slots:
         QCOMPARE(w.app->m_curColor, 1);
     }
 
+    // A note of what a file lost can be longer than the bar: it takes the lock-key panes' room,
+    // its tooltip holds it whole, and a click on it shows it in a message; the panes come back
+    // with the next message.
+    void ALongStatusNoteIsShownWhole() {
+        Window w;
+        QStatusBar& bar = *w.Frame().statusBar();
+        QList<QLabel*> panes;
+        for (QLabel* label : bar.findChildren<QLabel*>())
+            if (!label->isEnabled())
+                panes << label;
+        QCOMPARE(panes.size(), 3);
+        const QString note = QStringLiteral("Не взято из файла: ") +
+                             QStringList(12, QStringLiteral("описание, примечание")).join(u',');
+        emit w.Doc().notice(note);
+        QCOMPARE(bar.currentMessage(), note);
+        QCOMPARE(bar.toolTip(), note);
+        for (const QLabel* pane : panes)
+            QVERIFY(pane->isHidden());
+        w.prompter.AnswerMessage(PromptAnswer::Ok);
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(20, bar.height() / 2));
+        QCOMPARE(w.prompter.messageTexts(), QStringList{note});
+
+        // A short note fits: a click there asks nothing.
+        emit w.Doc().notice(QStringLiteral("Коротко."));
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(20, bar.height() / 2));
+        QCOMPARE(w.prompter.messageTexts().size(), 1);
+
+        bar.showMessage(QStringLiteral("Подсказка меню"));
+        QVERIFY(bar.toolTip().isEmpty());
+        for (const QLabel* pane : panes)
+            QVERIFY(!pane->isHidden());
+    }
+
     void NewInstallsTheFullMenuInTheEditorLayout() {
         Window w;
         std::vector<int> offered;

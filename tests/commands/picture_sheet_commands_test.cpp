@@ -215,6 +215,21 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Автор")));
     }
 
+    // An .nmg file keeps no title: its file's name heads the sheet instead.
+    void AnNmgSheetIsHeadedByItsFileName() {
+        TestWindow w;
+        TempDir dir;
+        QVERIFY(w.Open(dir, *FromPicture({"1.", "11"}, 2, true)));
+        w.prompter.AnswerSaveFile(QString::fromStdString(dir.File("sheet.pdf")));
+        w.prompter.AnswerMessage(PromptAnswer::No);
+        w.Trigger(CommandId::FileExportPdf);
+        const QString text = PdfText(QString::fromStdString(dir.File("sheet.pdf")));
+        if (text.isNull())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY2(text.contains(QStringLiteral("crossword")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral(".nmg")));
+    }
+
     // Two solutions fit: the sheet goes without the question.
     void AnAmbiguousCrosswordPrintsWithoutAskingForTheSolution() {
         TestWindow w;

@@ -38,3 +38,19 @@ TEST(ViewMapping, TheFirstPixelPastThePinnedBandScrollsAndTheBandStays) {
 }
 
 } // namespace
+
+// A zoom counts device pixels, so the one kept on a screen of one ratio is scaled to keep the
+// cells' size on another; a zoom kept before the ratio was stored counts as kept at ratio 1.
+TEST(ViewMapping, AStoredZoomKeepsTheCellsSizeAtAnotherDevicePixelRatio) {
+    struct Case {
+        int stored;
+        double storedRatio, ratio;
+        int zoom;
+    };
+    for (const Case& c :
+         {Case{1, 1, 1, 1}, Case{1, 1, 2, 2}, Case{3, 1, 2, 6}, Case{2, 2, 1, 1}, Case{3, 2, 1, 2},
+          Case{4, 1, 1.5, 6}, Case{8, 1, 2, 8}, Case{1, 2, 1, 1}, Case{2, 1, 0, 2}}) {
+        EXPECT_EQ(ZoomForRatio(c.stored, c.storedRatio, c.ratio), c.zoom)
+            << c.stored << " at " << c.storedRatio << " shown at " << c.ratio;
+    }
+}

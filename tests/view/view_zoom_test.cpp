@@ -186,6 +186,24 @@ private slots:
         QCOMPARE(window.settings.values.value(QStringLiteral("Zoom")), QByteArray(1, 2));
     }
 
+    // A zoom kept on a plain screen (no ratio stored beside it) keeps the cells' size on this one:
+    // at a device pixel ratio of 2 (QT_SCALE_FACTOR=2, a run of its own) it is doubled, never
+    // reused as it stands, which would halve the grid. A new zoom is kept with its ratio.
+    void AZoomKeptAtRatioOneKeepsTheCellsSizeAtThisRatio() {
+        TestWindow w;
+        w.settings.values[QStringLiteral("Zoom")] = QByteArray(1, 1);
+        w.settings.values.remove(QStringLiteral("ZoomRatio"));
+        CCelvoView view(*w.app, w.Doc());
+        const double ratio = view.viewport()->devicePixelRatioF();
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2"))
+            QCOMPARE(ratio, 2.0);
+        QCOMPARE(view.Zoom(), qRound(ratio));
+        QCOMPARE(view.ViewScale(), double(qRound(ratio)) / ratio);
+        view.SetZoom(view.Zoom() + 1);
+        QCOMPARE(w.settings.values.value(QStringLiteral("ZoomRatio")),
+                 QByteArray::fromRawData(ratio == 2.0 ? "\xC8\x00" : "\x64\x00", 2));
+    }
+
     // View > Zoom In, Zoom Out and Normal Size with their keys, greyed at the ends of the range.
     void ZoomCommandsStepThroughTheRangeAndStopAtItsEnds() {
         ZoomWindow window;

@@ -160,6 +160,11 @@
     </message>
     <message>
         <location filename="../../messages/window_messages.cpp" line="+29"/>
+        <source>Файл «%1» изменён другой программой. Сохранить поверх его изменений?</source>
+        <translation>The file “%1” was changed by another program. Save over its changes?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>В кроссворде отсутствуют числа. Рассчитать их?</source>
         <translation>The crossword has no numbers. Calculate them?</translation>
     </message>
@@ -226,14 +231,14 @@ Save it so?</translation>
         <translation>Quit the program</translation>
     </message>
     <message>
-        <location filename="../../messages/window_messages.cpp" line="-21"/>
+        <location filename="../../messages/window_messages.cpp" line="-26"/>
         <location filename="../../platform/ui_text.cpp" line="+17"/>
         <location filename="../app_strings.h" line="-8"/>
         <source>Готов</source>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../messages/window_messages.h" line="+45"/>
+        <location filename="../../messages/window_messages.h" line="+47"/>
         <source>Да</source>
         <translation>Yes</translation>
     </message>
@@ -269,7 +274,7 @@ Save it so?</translation>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../../dialogs/about_dlg.cpp" line="+22"/>
+        <location filename="../../dialogs/about_dlg.cpp" line="+23"/>
         <source>Домашняя страница:</source>
         <translation>Home page:</translation>
     </message>
@@ -484,7 +489,7 @@ while the other is not.</translation>
     </message>
     <message>
         <location line="+147"/>
-        <location filename="../../dialogs/about_dlg.cpp" line="-26"/>
+        <location filename="../../dialogs/about_dlg.cpp" line="-27"/>
         <source>О программе</source>
         <translation>About Celvo</translation>
     </message>
@@ -504,7 +509,7 @@ while the other is not.</translation>
         <translation>Keep the numbers at the window&apos;s edges while scrolling</translation>
     </message>
     <message>
-        <location filename="../../dialogs/search_progress_dlg.cpp" line="+8"/>
+        <location filename="../../dialogs/search_progress_dlg.cpp" line="+10"/>
         <source>Остановить</source>
         <translation>Stop</translation>
     </message>
@@ -687,7 +692,7 @@ while the other is not.</translation>
         <translation>Calculate the numbers from the picture</translation>
     </message>
     <message>
-        <location filename="../../dialogs/search_progress_dlg.cpp" line="-3"/>
+        <location filename="../../dialogs/search_progress_dlg.cpp" line="-5"/>
         <location filename="../../dialogs/solution_dlg.cpp" line="-2"/>
         <source>Решение</source>
         <translation>Solution</translation>
@@ -730,7 +735,7 @@ Background: %4.</translation>
         <translation>A free program for colour nonograms</translation>
     </message>
     <message>
-        <location filename="../../dialogs/about_dlg.cpp" line="+2"/>
+        <location line="+1"/>
         <source>Лицензия: GNU GPL версии 3 или более поздней</source>
         <translation>Licence: GNU GPL version 3 or later</translation>
     </message>
@@ -803,7 +808,7 @@ Background: %4.</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../view/celvo_view.cpp" line="+462"/>
+        <location filename="../../view/celvo_view.cpp" line="+466"/>
         <source>Строка %1, столбец %2</source>
         <translation>Row %1, column %2</translation>
     </message>
@@ -841,7 +846,7 @@ Save in the format “%2”?
 “No” saves it as a Celvo crossword (.nmg)%4.</translation>
     </message>
     <message>
-        <location filename="../../commands/print_commands.cpp" line="+21"/>
+        <location filename="../../commands/print_commands.cpp" line="+22"/>
         <source>Файлы PDF (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
@@ -998,9 +1003,9 @@ The window&apos;s language changes at the next start.</source>
         <translation>crossing out numbers</translation>
     </message>
     <message>
-        <location filename="../../doc/celvo_doc.cpp" line="+209"/>
+        <location filename="../../doc/celvo_doc.cpp" line="+225"/>
         <location filename="../../doc/doc_history.cpp" line="+62"/>
-        <location filename="../../view/main_frame.cpp" line="+48"/>
+        <location filename="../../view/main_frame.cpp" line="+50"/>
         <source>изменение</source>
         <translation>change</translation>
     </message>
@@ -1040,12 +1045,38 @@ The window&apos;s language changes at the next start.</source>
         <translation>erasing</translation>
     </message>
     <message>
+        <location filename="../../commands/author_commands.cpp" line="+104"/>
         <location filename="../../dialogs/check_result_dlg.cpp" line="+16"/>
         <source>Проверка кроссворда</source>
         <translation>Check Crossword</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+0"/>
+        <source>Идёт проверка кроссворда...</source>
+        <translation>Checking the crossword...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Проверка кроссворда остановлена, итога нет.</source>
+        <translation>The check of the crossword was stopped: no result.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Поиск исправлений</source>
+        <translation>Looking for Fixes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Идёт поиск исправлений...</source>
+        <translation>Looking for fixes...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Поиск исправлений остановлен, изменений нет.</source>
+        <translation>The search for fixes was stopped: nothing was changed.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/check_result_dlg.cpp" line="+6"/>
         <source>Показать различия</source>
         <translation>Show Differences</translation>
     </message>
@@ -1137,7 +1168,7 @@ The window&apos;s language changes at the next start.</source>
         <translation>Find single-cell changes after which the solution is unique</translation>
     </message>
     <message>
-        <location filename="../../commands/author_commands.cpp" line="+164"/>
+        <location filename="../../commands/author_commands.cpp" line="+23"/>
         <source>исправление</source>
         <translation>fix</translation>
     </message>
