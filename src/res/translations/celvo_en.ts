@@ -160,6 +160,11 @@
     </message>
     <message>
         <location filename="../../messages/window_messages.cpp" line="+29"/>
+        <source>Файл «%1» изменён другой программой. Сохранить поверх его изменений?</source>
+        <translation>The file “%1” was changed by another program. Save over its changes?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>В кроссворде отсутствуют числа. Рассчитать их?</source>
         <translation>The crossword has no numbers. Calculate them?</translation>
     </message>
@@ -226,14 +231,14 @@ Save it so?</translation>
         <translation>Quit the program</translation>
     </message>
     <message>
-        <location filename="../../messages/window_messages.cpp" line="-21"/>
+        <location filename="../../messages/window_messages.cpp" line="-26"/>
         <location filename="../../platform/ui_text.cpp" line="+17"/>
         <location filename="../app_strings.h" line="-8"/>
         <source>Готов</source>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../messages/window_messages.h" line="+45"/>
+        <location filename="../../messages/window_messages.h" line="+47"/>
         <source>Да</source>
         <translation>Yes</translation>
     </message>
@@ -269,7 +274,7 @@ Save it so?</translation>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../../dialogs/about_dlg.cpp" line="+22"/>
+        <location filename="../../dialogs/about_dlg.cpp" line="+23"/>
         <source>Домашняя страница:</source>
         <translation>Home page:</translation>
     </message>
@@ -484,7 +489,7 @@ while the other is not.</translation>
     </message>
     <message>
         <location line="+147"/>
-        <location filename="../../dialogs/about_dlg.cpp" line="-26"/>
+        <location filename="../../dialogs/about_dlg.cpp" line="-27"/>
         <source>О программе</source>
         <translation>About Celvo</translation>
     </message>
@@ -730,7 +735,7 @@ Background: %4.</translation>
         <translation>A free program for colour nonograms</translation>
     </message>
     <message>
-        <location filename="../../dialogs/about_dlg.cpp" line="+2"/>
+        <location line="+1"/>
         <source>Лицензия: GNU GPL версии 3 или более поздней</source>
         <translation>Licence: GNU GPL version 3 or later</translation>
     </message>
@@ -998,7 +1003,7 @@ The window&apos;s language changes at the next start.</source>
         <translation>crossing out numbers</translation>
     </message>
     <message>
-        <location filename="../../doc/celvo_doc.cpp" line="+209"/>
+        <location filename="../../doc/celvo_doc.cpp" line="+225"/>
         <location filename="../../doc/doc_history.cpp" line="+62"/>
         <location filename="../../view/main_frame.cpp" line="+50"/>
         <source>изменение</source>
