@@ -35,6 +35,7 @@ bool CCelvoApp::InitInstance(const FilePathList& arguments) {
     m_pDoc->UpdateTitle();
     ConnectWindow();
     m_pMainFrame->RefreshCommandStates();
+    m_pDoc->RollBackInterruptedSaves();
 
     if (!arguments.isEmpty() && !OpenDocumentFile(arguments.front()))
         return false;

@@ -7,6 +7,7 @@
 #include "messages/notice_texts.h"
 #include "messages/notice_texts_cli.h"
 #include "model/atomic_file.h"
+#include "model/journal_rollback.h"
 #include "model/text_grid.h"
 #include "sheet/sheet_solution.h"
 #include "solver/check_clues.h"
@@ -64,6 +65,12 @@ PuzzleLoadOutcome LoadPuzzleInput(const IPuzzleFormat* format, Puzzle& puzzle, C
 
 } // namespace
 
+void RollBackInterruptedSaveOf(const std::string& path, CliStreams io) {
+    Notice told;
+    if (RollBackInterruptedSave(path, &told) == JournalOutcome::RolledBack)
+        Complain(io, told);
+}
+
 bool ReadInputOrReport(std::size_t maxBytes, std::vector<std::uint8_t>& bytes, CliStreams io) {
     bytes.clear();
     if (io.in != nullptr) {
@@ -85,6 +92,7 @@ bool ReadHeadOrReport(const std::string& path, std::size_t maxBytes, FileHead& h
         head.length = head.bytes.size();
         return true;
     }
+    RollBackInterruptedSaveOf(path, io);
     Notice error;
     if (ReadFileHead(path, maxBytes, head, error))
         return true;
@@ -110,6 +118,8 @@ bool WriteOutputOrReport(const std::string& path, const std::vector<std::uint8_t
 
 bool LoadPuzzleOrReport(const std::string& path, const IPuzzleFormat* format, Puzzle& puzzle,
                         CliStreams io) {
+    if (path != STANDARD_STREAM)
+        RollBackInterruptedSaveOf(path, io);
     const PuzzleLoadOutcome outcome = path == STANDARD_STREAM
                                           ? LoadPuzzleInput(format, puzzle, io)
                                           : LoadPuzzleFile(path, format, puzzle, io.puzzleIndex);

@@ -13,6 +13,10 @@
 
 namespace celvo {
 
+// Before a file is read: a save of it that was killed part-way is undone (its old content put
+// back), and said in one line on `err`.
+void RollBackInterruptedSaveOf(const std::string& path, CliStreams io);
+
 // The one loader of every command: a puzzle file in any format Celvo reads, told by its extension
 // (or by `format` when given; a .nmg file for any other), the puzzle of a set that --puzzle
 // names (io.puzzleIndex). On failure prints the message the

@@ -99,7 +99,7 @@ int RunConvert(const CCliParsed& args, CliStreams io) {
     }
     if (!saved.dropped.empty())
         Complain(io, WrittenWithoutText(FileNameOf(out), saved.dropped, io.language,
-                                        puzzle.info.kept.names));
+                                        LostPartNames(puzzle.info, *to)));
     return 0;
 }
 

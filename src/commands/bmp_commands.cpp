@@ -46,6 +46,7 @@ void CExchangeCommands::OnImportBmp() {
         m_doc.PlaceCaret();
         return;
     }
+    m_doc.RollBackInterruptedSaveOf(path);
     const BmpLoad load = LoadBmpFile(path.LocalPath());
     if (!load.picture) {
         m_app.m_prompter.ShowMessage(NoticeMessage(load.notice), PromptButtons::Ok,

@@ -115,6 +115,7 @@ void CExchangeCommands::OnImportImage() {
     };
     FileHead head;
     Notice error;
+    m_doc.RollBackInterruptedSaveOf(path);
     if (!ReadFileHead(path.LocalPath(), PICTURE_MAX_FILE_BYTES, head, error))
         return refuse(NoticeMessage(error));
     if (head.length > PICTURE_MAX_FILE_BYTES) {

@@ -10,6 +10,7 @@
 #include "messages/window_tr.h"
 #include "model/apply_palette.h"
 #include "model/crossword_file.h"
+#include "model/journal_rollback.h"
 #include "platform/recent_files.h"
 #include "platform/ui_text.h"
 #include "res/app_strings.h"
@@ -84,6 +85,20 @@ void CCelvoDoc::OnFileSave() {
         DoSave(CFilePath());
         return;
     }
+    // What another program wrote is overwritten only when the user says so; a file that was
+    // removed meanwhile is simply written again.
+    if (m_app.m_bCrosswordReady && !m_pathName.IsEmpty()) {
+        const FileStamp now = StampOf(m_pathName.LocalPath());
+        if (now.exists && now != m_diskStamp) {
+            HideCaret();
+            if (m_app.m_prompter.ShowMessage(ChangedOnDiskQuestion(m_pathName.ShownFileName()),
+                                             PromptButtons::YesNo,
+                                             PromptIcon::Question) != PromptAnswer::Yes) {
+                PlaceCaret();
+                return;
+            }
+        }
+    }
     // A file of another format is written in it only when the user agrees to what it leaves out.
     if (m_pCrossword && !m_pathName.IsEmpty() && &Format() != &NmgFormat()) {
         const WritePlan plan = Format().Plan(*m_pCrossword, m_info, Meaning());
@@ -93,7 +108,8 @@ void CCelvoDoc::OnFileSave() {
         if (!Format().CanWrite() || plan.Refused()) {
             HideCaret();
             if (m_app.m_prompter.ShowMessage(
-                    CannotKeepFormatQuestion(name, plan.refusal, nmgDrops, m_info.kept.names),
+                    CannotKeepFormatQuestion(name, plan.refusal, nmgDrops,
+                                             LostPartNames(m_info, NmgFormat())),
                     PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
                 DoSaveIn(CFilePath(), NmgFormat(), true);
             else
@@ -103,7 +119,9 @@ void CCelvoDoc::OnFileSave() {
         if (m_acceptedDrops != plan.dropped) {
             HideCaret();
             const PromptAnswer answer = m_app.m_prompter.ShowMessage(
-                KeepFormatQuestion(name, Format(), plan.dropped, nmgDrops, m_info.kept.names),
+                KeepFormatQuestion(name, Format(), plan.dropped, nmgDrops,
+                                   LostPartNames(m_info, Format()),
+                                   LostPartNames(m_info, NmgFormat())),
                 PromptButtons::YesNoCancel, PromptIcon::Question);
             if (answer == PromptAnswer::Cancel) {
                 PlaceCaret();
@@ -179,10 +197,10 @@ bool CCelvoDoc::DoSaveIn(const CFilePath& path, const IPuzzleFormat& format, boo
                 serious.push_back(loss);
         if (!plan.Refused() && !serious.empty()) {
             HideCaret();
-            if (m_app.m_prompter.ShowMessage(SaveAsLosesQuestion(target.ShownFileName(), *chosen,
-                                                                 plan.dropped, m_info.kept.names),
-                                             PromptButtons::YesNo,
-                                             PromptIcon::Question) != PromptAnswer::Yes)
+            if (m_app.m_prompter.ShowMessage(
+                    SaveAsLosesQuestion(target.ShownFileName(), *chosen, plan.dropped,
+                                        LostPartNames(m_info, *chosen)),
+                    PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
                 target = CFilePath();
         }
     }
@@ -193,6 +211,7 @@ bool CCelvoDoc::DoSaveIn(const CFilePath& path, const IPuzzleFormat& format, boo
             saved = m_pCrossword && WriteTo(target, *chosen);
         } else if (OnSaveDocument(target, chosen)) {
             SetPathName(target);
+            m_diskStamp = StampOf(target.LocalPath());
             saved = true;
         }
     }
@@ -210,6 +229,10 @@ bool CCelvoDoc::OnSaveDocument(const CFilePath& path, const IPuzzleFormat* forma
     // The name changes only with a file that was really written.
     if (!WriteTo(path, target))
         return false;
+    // The file now holds what was written: parts of the old file it left out are gone.
+    m_info.kept.unkept.clear();
+    if (m_info.kept.format != target.Key())
+        m_info.kept = {};
     m_history.MarkSaved();
     emit historyChanged();
     if (&target != &Format())
@@ -230,8 +253,23 @@ bool CCelvoDoc::WriteTo(const CFilePath& path, const IPuzzleFormat& format) {
         return false;
     }
     if (!outcome.dropped.empty())
-        emit notice(WrittenWithoutNotice(path.ShownFileName(), outcome.dropped, m_info.kept.names));
+        emit notice(WrittenWithoutNotice(path.ShownFileName(), outcome.dropped,
+                                         LostPartNames(m_info, format)));
     return true;
+}
+
+void CCelvoDoc::RollBackInterruptedSaveOf(const CFilePath& path) {
+    Notice rolledBack;
+    if (celvo::RollBackInterruptedSave(path.LocalPath(), &rolledBack) == JournalOutcome::RolledBack)
+        emit notice(NoticeMessage(rolledBack));
+}
+
+void CCelvoDoc::RollBackInterruptedSaves() {
+    QString told;
+    for (const Notice& rolledBack : celvo::RollBackInterruptedSaves())
+        told += (told.isEmpty() ? QString() : QStringLiteral(" ")) + NoticeMessage(rolledBack);
+    if (!told.isEmpty())
+        emit notice(told);
 }
 
 void CCelvoDoc::OnNewDocument() {
@@ -247,10 +285,17 @@ void CCelvoDoc::DetachFile() {
 
 bool CCelvoDoc::OnOpenDocument(const CFilePath& path, std::size_t puzzleIndex) {
     HideCaret();
+    Notice rolledBack;
+    celvo::RollBackInterruptedSave(path.LocalPath(), &rolledBack);
+    // Taken before the read: a change made while it reads is one the user has not seen.
+    const FileStamp stamp = StampOf(path.LocalPath());
     Puzzle puzzle;
     const PuzzleLoadOutcome outcome =
         LoadPuzzleFile(path.LocalPath(), nullptr, puzzle, puzzleIndex);
+    QString said = rolledBack.kind == NoticeKind::None ? QString() : NoticeMessage(rolledBack);
     if (outcome.status != LoadStatus::Ok) {
+        if (!said.isEmpty())
+            emit notice(said);
         // "Неверный формат файла" for a .nmg that is no crossword, where and what for a file of
         // another format, the file error otherwise.
         m_app.m_prompter.ShowMessage(FileOutcomeMessage(outcome.fault, outcome.notice),
@@ -262,9 +307,13 @@ bool CCelvoDoc::OnOpenDocument(const CFilePath& path, std::size_t puzzleIndex) {
     const IPuzzleFormat* format = outcome.format == &NmgFormat() ? nullptr : outcome.format;
     InstallCrossword(std::move(puzzle.crossword), picture, path, Install::Fresh,
                      {format, std::move(puzzle.info)});
+    m_diskStamp = stamp;
     if (!outcome.notes.empty())
-        emit notice(
-            QString::fromStdString(JoinedNotes(FormatNoteTexts(outcome.notes, WindowLanguage()))));
+        said +=
+            (said.isEmpty() ? QString() : QStringLiteral(" ")) +
+            QString::fromStdString(JoinedNotes(FormatNoteTexts(outcome.notes, WindowLanguage())));
+    if (!said.isEmpty())
+        emit notice(said);
 
     if (!picture)
         EditUnlessSolvable();
@@ -290,6 +339,7 @@ void CCelvoDoc::InstallCrossword(std::unique_ptr<CCrossword> crossword, bool edi
     if (path.IsEmpty()) {
         m_pathName = CFilePath();
         m_strName = UiText(UNTITLED_NAME);
+        m_diskStamp = {};
     } else {
         SetPathName(path);
         m_strName = FileTitle(path);

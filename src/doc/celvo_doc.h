@@ -4,6 +4,7 @@
 #include "doc/doc_frame.h"
 #include "formats/puzzle_format.h"
 #include "model/crossword.h"
+#include "model/file_stamp.h"
 #include "model/undo_history.h"
 #include "platform/app_state.h"
 #include "platform/file_path.h"
@@ -82,6 +83,7 @@ public:
     // The save prompt before unsaved work would be lost. True when the caller may go on (saved,
     // or the user chose not to save); false for Cancel or a failed save.
     bool SaveModified();
+    // Save: asks first when another program has changed the file since it was opened or saved.
     void OnFileSave();
     void OnFileSaveAs();
 
@@ -93,8 +95,12 @@ public:
     // title follows at the next UpdateTitle.
     void DetachFile();
     // False, with the current crossword kept as it was, when the file is refused. `puzzleIndex`
-    // (from 0) picks one puzzle of a file that holds several.
+    // (from 0) picks one puzzle of a file that holds several. A save of the file that was killed
+    // part-way is undone first, and said on the status bar.
     bool OnOpenDocument(const CFilePath& path, std::size_t puzzleIndex = 0);
+    // At start-up: the saves in place that were killed part-way are undone, each said on the
+    // status bar.
+    void RollBackInterruptedSaves();
     // Writes in `format`, the document's own when null; the document then has that format.
     bool OnSaveDocument(const CFilePath& path, const IPuzzleFormat* format = nullptr);
     // Saves to `path` in the document's format, or asks for a file (and, by the dialog's filter
@@ -107,6 +113,9 @@ public:
     void MarkModified(bool bChanged);
     void FitWindow(bool bCenter);
     void HideCaret();
+    // Before a picture is imported from `path`: undoes a save of it that was killed part-way,
+    // said on the status bar.
+    void RollBackInterruptedSaveOf(const CFilePath& path);
     void PlaceCaret();
 
     enum class Install {
@@ -228,6 +237,8 @@ private:
     // What the user agreed a Save in the file's own format may leave out; asked again when
     // it grows or differs.
     std::optional<std::vector<FormatLoss>> m_acceptedDrops;
+    // The file as it was read or last saved here, to notice another program's change.
+    FileStamp m_diskStamp;
 };
 
 // A dialog's filter for .nmg files only: crossword files, then all files. File > Open and Save

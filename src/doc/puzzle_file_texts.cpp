@@ -81,7 +81,8 @@ QString NmgLosses(const std::vector<FormatLoss>& droppedByNmg,
 QString KeepFormatQuestion(const QString& fileName, const IPuzzleFormat& format,
                            const std::vector<FormatLoss>& dropped,
                            const std::vector<FormatLoss>& droppedByNmg,
-                           const std::vector<std::string>& parts) {
+                           const std::vector<std::string>& parts,
+                           const std::vector<std::string>& nmgParts) {
     const QString title = Title(format);
     const QString kept =
         dropped.empty()
@@ -89,7 +90,7 @@ QString KeepFormatQuestion(const QString& fileName, const IPuzzleFormat& format,
             : Celvo::tr("В этом формате не сохранятся: %1.").arg(Losses(dropped, parts));
     return Celvo::tr("Файл «%1» в формате «%2».\n%3\n\nСохранить в формате «%2»?\n"
                      "«Нет» — сохранить как кроссворд Celvo (.nmg)%4.")
-        .arg(fileName, title, kept, NmgLosses(droppedByNmg, parts));
+        .arg(fileName, title, kept, NmgLosses(droppedByNmg, nmgParts));
 }
 
 QString SaveAsLosesQuestion(const QString& fileName, const IPuzzleFormat& format,

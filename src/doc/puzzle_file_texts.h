@@ -22,12 +22,13 @@ QString SaveFileFilter();
 const IPuzzleFormat* FormatOfFilter(const QString& filter);
 
 // Save on a file of another format: keep it (naming what that file would be written without)
-// or save as .nmg; `parts` names the file's parts Celvo does not use. Yes keeps the format, No
-// saves as .nmg, Cancel saves nothing.
+// or save as .nmg; `parts` and `nmgParts` name the file's parts each would leave out. Yes keeps the
+// format, No saves as .nmg, Cancel saves nothing.
 QString KeepFormatQuestion(const QString& fileName, const IPuzzleFormat& format,
                            const std::vector<FormatLoss>& dropped,
                            const std::vector<FormatLoss>& droppedByNmg,
-                           const std::vector<std::string>& parts = {});
+                           const std::vector<std::string>& parts = {},
+                           const std::vector<std::string>& nmgParts = {});
 // Save As into a format that leaves out the picture, the solving state or parts of the file:
 // Yes writes it so, No writes nothing.
 QString SaveAsLosesQuestion(const QString& fileName, const IPuzzleFormat& format,

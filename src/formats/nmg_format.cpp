@@ -33,7 +33,7 @@ public:
         WritePlan plan;
         if (!info.IsEmpty())
             plan.dropped.push_back(FormatLoss::Details);
-        if (!info.kept.format.empty())
+        if (!info.kept.format.empty() || !info.kept.unkept.empty())
             plan.dropped.push_back(FormatLoss::FileParts);
         return plan;
     }

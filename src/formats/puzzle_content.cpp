@@ -290,7 +290,8 @@ WritePlan PlanFor(const CCrossword& cw, const PuzzleInfo& info, CellMeaning cell
         plan.dropped.push_back(FormatLoss::CrossedNumbers);
     if (!abilities.details && !info.IsEmpty())
         plan.dropped.push_back(FormatLoss::Details);
-    if (!info.kept.format.empty() && info.kept.format != abilities.keeps)
+    if ((!info.kept.format.empty() && info.kept.format != abilities.keeps) ||
+        !info.kept.unkept.empty())
         plan.dropped.push_back(FormatLoss::FileParts);
     const bool anyColour =
         AnyCell(cw, [](std::uint8_t v) { return v != CELL_EMPTY && v != CELL_CROSS; });

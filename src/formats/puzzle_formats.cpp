@@ -64,6 +64,14 @@ const IPuzzleFormat* FindFormatForPath(const std::string& path) {
     return nullptr;
 }
 
+std::vector<std::string> LostPartNames(const PuzzleInfo& info, const IPuzzleFormat& format) {
+    std::vector<std::string> names;
+    if (info.kept.format != format.Key())
+        names = info.kept.names;
+    names.insert(names.end(), info.kept.unkept.begin(), info.kept.unkept.end());
+    return names;
+}
+
 std::string FileNameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -77,6 +77,10 @@ PuzzleSaveOutcome SavePuzzleFile(const std::string& path, const IPuzzleFormat& f
                                  const CCrossword& crossword, const PuzzleInfo& info,
                                  CellMeaning cells);
 
+// What saving `info` in `format` leaves out of the file it came from, named for the user: the
+// parts `format` does not write back, and those no format does.
+std::vector<std::string> LostPartNames(const PuzzleInfo& info, const IPuzzleFormat& format);
+
 // The file name of `path` as the notices name it.
 std::string FileNameOf(const std::string& path);
 

@@ -20,6 +20,8 @@ struct KeptParts {
     std::vector<std::pair<int, std::string>> elements;
     std::vector<std::pair<std::string, std::string>> attributes; // of <puzzle>
     std::string setBefore, setAfter; // the other puzzles of a set, before and after this one
+    // What the file held that no save writes back, named for the user: a solution not opened.
+    std::vector<std::string> unkept;
 
     bool operator==(const KeptParts&) const = default;
 };

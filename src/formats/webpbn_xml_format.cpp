@@ -319,6 +319,15 @@ private:
         }
         if (!content.hasClues && !goal)
             return Fail(p, Fault(Kind::XmlNoCluesNorGoal), error);
+        // Solutions not opened are lost on any save: the user is told so then.
+        for (pugi::xml_node s : p.children("solution"))
+            if (s != goal && (s != saved || goal)) {
+                const std::string shown = std::string("<solution type=\"") +
+                                          s.attribute("type").as_string("goal") + "\">";
+                auto& unkept = content.info.kept.unkept;
+                if (std::find(unkept.begin(), unkept.end(), shown) == unkept.end())
+                    unkept.push_back(shown);
+            }
         return true;
     }
 

@@ -43,11 +43,13 @@ struct Words {
     const char* saveFailed;
     const char* fileLine;   // before the path
     const char* reasonLine; // before the reason
-    const char* copyLine;   // before the copy of the old content
+    const char* copyLine;   // before the journal that keeps the old content
     const char* fifo;
     const char* socket;
     const char* noCacheFolder;
     const char* cacheCopyFailed; // before the folder
+    const char* savedElsewhere;
+    const char* rolledBack; // before the path
     // Pictures refused for import.
     const char* bmpWrongFormat;
     const char* bmpNotOnePlane;
@@ -95,11 +97,13 @@ constexpr Words RUSSIAN{
     "Ошибка: Не удалось сохранить файл.",
     "\nФайл: ",
     "\nПричина: ",
-    "\nКопия прежнего содержимого: ",
+    "\nПрежнее содержимое вернётся при следующем открытии файла; оно сохранено в ",
     "Это именованный канал (FIFO), из которого никто не читает",
     "Это сокет, а не файл",
     "Нет папки, где можно сохранить копию прежнего содержимого (папка кэша недоступна)",
     "Не удалось сохранить копию прежнего содержимого в ",
+    "Этот файл сейчас сохраняет другая программа",
+    "Сохранение файла было прервано, восстановлено прежнее содержимое: ",
     BMP_WRONG_FORMAT_MESSAGE,
     BMP_NOT_ONE_PLANE_MESSAGE,
     BMP_NOT_16_COLORS_MESSAGE,
@@ -145,11 +149,13 @@ constexpr Words ENGLISH{
     "Error: The file could not be saved.",
     "\nFile: ",
     "\nReason: ",
-    "\nCopy of the old content: ",
+    "\nThe old content comes back when the file is next opened; it is kept in ",
     "It is a named pipe (FIFO) that nobody reads",
     "It is a socket, not a file",
     "There is no folder to keep a copy of the old content in (no cache folder)",
     "A copy of the old content could not be kept in ",
+    "Another program is saving this file right now",
+    "A save of the file was cut short; its old content is back: ",
     "Wrong file format!",
     "Unsuitable file!\nThe picture must have one plane.",
     "Unsuitable file!\nThere must be 16 colours.",
@@ -200,6 +206,8 @@ std::string SaveReason(const Notice& n, const Words& w) {
         return w.noCacheFolder;
     case FileCause::CacheCopyFailed:
         return w.cacheCopyFailed + n.folder + ": " + std::strerror(n.error);
+    case FileCause::SavedElsewhere:
+        return w.savedElsewhere;
     case FileCause::System:
         break;
     }
@@ -248,6 +256,8 @@ std::string NoticeText(const Notice& n, UiLanguage language) {
             text += w.copyLine + n.copyPath;
         return text;
     }
+    case NoticeKind::SaveRolledBack:
+        return w.rolledBack + n.path;
     case NoticeKind::BmpWrongFormat:
         return w.bmpWrongFormat;
     case NoticeKind::BmpNotOnePlane:

@@ -25,6 +25,11 @@ QString SaveChangesQuestion(const QString& name) {
     return Celvo::tr("Кроссворд «%1» изменён. Сохранить изменения?").arg(name);
 }
 
+QString ChangedOnDiskQuestion(const QString& name) {
+    return Celvo::tr("Файл «%1» изменён другой программой. Сохранить поверх его изменений?")
+        .arg(name);
+}
+
 QString MissingNumbersQuestion() {
     return Celvo::tr("В кроссворде отсутствуют числа. Рассчитать их?");
 }

@@ -20,6 +20,8 @@ UiLanguage WindowLanguage();
 
 // The save prompt for the crossword named `name`.
 QString SaveChangesQuestion(const QString& name);
+// Save over a file that another program changed since it was opened or saved here.
+QString ChangedOnDiskQuestion(const QString& name);
 // Finish editing on a crossword without clues.
 QString MissingNumbersQuestion();
 // Edit > Clear.

@@ -360,7 +360,12 @@ SaveResult Save(const IFileCalls& calls, const std::string& path,
         if (!inPlace)
             return replaced;
     }
-    return WriteInPlace(calls, dir.Get(), name, old.Get(), bytes);
+    // The journal names the file by a path that holds from any folder.
+    char real[PATH_MAX];
+    std::string absolute = ::realpath(folder.c_str(), real) ? real : folder;
+    if (!absolute.ends_with('/'))
+        absolute += '/';
+    return WriteInPlace(calls, dir.Get(), name, absolute + name, old.Get(), bytes);
 }
 
 Notice FileNotice(NoticeKind kind, const std::string& path, int err) {

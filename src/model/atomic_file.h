@@ -21,12 +21,13 @@ class IFileCalls;
 //   the way leaves nothing, or a temporary that the next save in that folder removes;
 // - where a rename would not keep what a plain write keeps (a file with other hard links, a file
 //   of an owner or group this process cannot give, a folder that takes no new file), the file is
-//   written in place: its new size is reserved first, and its old content copied to the user's
-//   cache folder, which the error names should the write fail part-way;
+//   written in place, one save at a time (see save_in_place.h): its new size is reserved first
+//   and its old content kept in a rollback journal in the user's cache folder, so that a save
+//   that fails or is killed part-way leaves the old content, at once or at the next open;
 // - a FIFO no one reads and a socket are refused at once; devices, a FIFO with a reader and any
 //   path reached through /dev or /proc are written directly and never replaced.
 // False on any failure, with `error` (when given) set to a FileSaveFailed notice naming `path`,
-// the reason and any copy of the old content.
+// the reason and any journal that still holds the old content.
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                          Notice* error);
 // The same through the given calls, so that tests can watch and fail them.

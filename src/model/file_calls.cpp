@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -63,6 +64,15 @@ int CSystemFileCalls::RenameAt(int dirFd, const char* from, const char* to) cons
 
 int CSystemFileCalls::UnlinkAt(int dirFd, const char* name) const {
     return ::unlinkat(dirFd, name, 0);
+}
+
+int CSystemFileCalls::Flock(int fd, int operation) const {
+    return ::flock(fd, operation);
+}
+
+std::chrono::milliseconds CSystemFileCalls::LockWait() const {
+    // Long enough for another save of a crossword to end, short enough not to seem hung.
+    return std::chrono::seconds(5);
 }
 
 } // namespace celvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <sys/types.h>
 
@@ -28,6 +29,10 @@ public:
     virtual int LinkAt(const char* fromPath, int toDirFd, const char* toName) const = 0;
     virtual int RenameAt(int dirFd, const char* from, const char* to) const = 0;
     virtual int UnlinkAt(int dirFd, const char* name) const = 0;
+    // flock: -1 and errno EWOULDBLOCK when LOCK_NB finds the lock taken.
+    virtual int Flock(int fd, int operation) const = 0;
+    // How long a save waits for the lock another program holds on its file before it gives up.
+    virtual std::chrono::milliseconds LockWait() const = 0;
 };
 
 // The calls themselves.
@@ -46,6 +51,8 @@ public:
     int LinkAt(const char* fromPath, int toDirFd, const char* toName) const override;
     int RenameAt(int dirFd, const char* from, const char* to) const override;
     int UnlinkAt(int dirFd, const char* name) const override;
+    int Flock(int fd, int operation) const override;
+    std::chrono::milliseconds LockWait() const override;
 };
 
 } // namespace celvo

@@ -29,6 +29,7 @@ enum class NoticeKind : std::uint8_t {
     FileNotCrossword,
     FileReadFailed,
     FileSaveFailed,
+    SaveRolledBack, // path: a save of it was cut short; its old content is back
     // A picture refused for import, in the order the checks run.
     BmpWrongFormat,
     BmpNotOnePlane,
@@ -48,11 +49,12 @@ enum class NoticeKind : std::uint8_t {
 
 // Why a file could not be saved, where the system's error alone would not tell the user.
 enum class FileCause : std::uint8_t {
-    System,         // the system's error says it
-    Fifo,           // a FIFO no one reads
-    Socket,         // a socket, not a file
-    NoCacheFolder,  // no folder for the copy of the old content that a write in place needs
-    CacheCopyFailed // that copy could not be made in `folder`
+    System,          // the system's error says it
+    Fifo,            // a FIFO no one reads
+    Socket,          // a socket, not a file
+    NoCacheFolder,   // no folder for the journal of the old content that a write in place needs
+    CacheCopyFailed, // that copy could not be made in `folder`
+    SavedElsewhere   // another program holds the file's save lock
 };
 
 struct Notice {
@@ -67,8 +69,10 @@ struct Notice {
     int error = 0;
     // FileSaveFailed only.
     FileCause cause = FileCause::System;
-    std::string folder = {};   // CacheCopyFailed: the cache folder
-    std::string copyPath = {}; // the copy of the old content kept because the file may be damaged
+    std::string folder = {}; // CacheCopyFailed: the cache folder
+    // The journal that holds the old content, kept because the file may be damaged: the next open
+    // of the file puts that content back.
+    std::string copyPath = {};
 
     bool operator==(const Notice&) const = default;
 };

@@ -1,6 +1,10 @@
 #include "model/save_in_place.h"
 
-#include "model/save_cache_copy.h"
+#include "model/journal_format.h"
+#include "model/journal_rollback.h"
+#include "model/private_cache_folder.h"
+#include "model/save_journal.h"
+#include "model/save_lock.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -26,14 +30,29 @@ int WriteAllAt(const IFileCalls& calls, int fd, const std::vector<std::uint8_t>&
     return 0;
 }
 
+// A journal that a killed save of this file left is settled before this save keeps its own:
+// otherwise the damaged content would pass for the old one.
+void SettleLeftJournal(const IFileCalls& calls, int reader, int target, const struct stat& old) {
+    const std::string name = JournalName(old.st_dev, old.st_ino);
+    for (const std::string& candidate : CacheFolderCandidates()) {
+        CFileDescriptor folder(OpenPrivateFolder(candidate, false));
+        if (folder.IsOpen() &&
+            ::faccessat(folder.Get(), name.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0)
+            SettleJournal(calls, folder.Get(), name, old, reader, target);
+    }
+}
+
 } // namespace
 
-SaveResult WriteInPlace(const IFileCalls& calls, int dirFd, const std::string& name, int target,
+SaveResult WriteInPlace(const IFileCalls& calls, int dirFd, const std::string& name,
+                        const std::string& path, int target,
                         const std::vector<std::uint8_t>& bytes) {
+    if (const int err = LockForSave(calls, target))
+        return {err, err == EWOULDBLOCK ? FileCause::SavedElsewhere : FileCause::System, {}, {}};
     struct stat old {};
     if (::fstat(target, &old) != 0)
         return {errno, {}, {}};
-    // The copy needs the old content: a file this user may write but not read is left alone.
+    // The journal needs the old content: a file this user may write but not read is left alone.
     CFileDescriptor reader(
         ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!reader.IsOpen())
@@ -41,6 +60,9 @@ SaveResult WriteInPlace(const IFileCalls& calls, int dirFd, const std::string& n
     struct stat seen {};
     if (::fstat(reader.Get(), &seen) != 0 || !SameFile(seen, old))
         return {EAGAIN, {}, {}};
+    SettleLeftJournal(calls, reader.Get(), target, old);
+    if (::fstat(target, &old) != 0)
+        return {errno, {}, {}};
 
     // The space first, so that a full disk changes nothing; reserved past the end without a
     // change of size where the file system can, so that a kill leaves the file as it was.
@@ -56,15 +78,15 @@ SaveResult WriteInPlace(const IFileCalls& calls, int dirFd, const std::string& n
             return {err, {}, {}};
         reserved = err == 0;
     }
-    CCacheCopy copy;
+    CSaveJournal journal;
     SaveResult failure;
-    if (copy.Make(calls, reader.Get(), std::size_t(old.st_size), name, failure) != 0)
+    if (journal.Write(calls, reader.Get(), old, path, bytes, failure) != 0)
         return failure;
-    // Elsewhere the reservation may grow the file with zeros: the copy is there by then.
+    // Elsewhere the reservation may grow the file with zeros: the journal is there by then.
     if (!reserved) {
         if (const int err = calls.Fallocate(target, off_t(bytes.size()), false)) {
             undoGrowth();
-            copy.Remove(calls);
+            journal.Remove(calls);
             return {err, {}, {}};
         }
     }
@@ -77,12 +99,15 @@ SaveResult WriteInPlace(const IFileCalls& calls, int dirFd, const std::string& n
         touched = true;
     if (!err && calls.Fsync(target) != 0)
         err = errno;
-    if (err && touched)
-        return {
-            err, FileCause::System, {}, copy.Path()}; // the copy stays: it may be all that is left
-    if (err)
+    if (!err) {
+        journal.Remove(calls);
+        return {};
+    }
+    if (!touched)
         undoGrowth();
-    copy.Remove(calls);
+    else if (journal.PutBack(calls, target) != 0)
+        return {err, FileCause::System, {}, journal.Path()}; // the next open rolls it back
+    journal.Remove(calls);
     return {err, {}, {}};
 }
 

@@ -7,11 +7,15 @@
 namespace celvo {
 
 // Writes `bytes` over the existing regular file `name` in the folder `dirFd`, open for writing as
-// `target`, keeping the file itself (its links, owner and attributes) as a plain write does. The
-// space is reserved first and the old content copied to the cache folder, so that a failure
-// before the first byte is written changes nothing, and one after it leaves the copy, named in
-// the result.
-SaveResult WriteInPlace(const IFileCalls& calls, int dirFd, const std::string& name, int target,
+// `target` (`path` its absolute name), keeping the file itself (its links, owner and attributes)
+// as a plain write does. One save at a time: the file's save lock is held throughout, and a save
+// that cannot get it within a few seconds is refused (SavedElsewhere). The space is reserved
+// first and the old content kept in a rollback journal (journal_format.h), synced before the
+// first byte is written, so that a failure or a kill at any moment leaves the old content or the
+// new: a failed write is undone at once, and where even that fails the journal stays, named in
+// the result, for the next open of the file to roll back.
+SaveResult WriteInPlace(const IFileCalls& calls, int dirFd, const std::string& name,
+                        const std::string& path, int target,
                         const std::vector<std::uint8_t>& bytes);
 
 } // namespace celvo

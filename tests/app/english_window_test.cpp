@@ -1,6 +1,15 @@
 #include "app/help_window.h"
 #include "crossword_builders.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/check_result_dlg.h"
+#include "dialogs/crossword_params_dlg.h"
+#include "dialogs/fix_list_dlg.h"
+#include "dialogs/palette_dlg.h"
+#include "dialogs/picture_import_dlg.h"
+#include "dialogs/puzzle_pick_dlg.h"
+#include "dialogs/search_progress_dlg.h"
 #include "dialogs/settings_dlg.h"
+#include "dialogs/solution_dlg.h"
 #include "doc/puzzle_file_texts.h"
 #include "doc_test_access.h"
 #include "messages/window_messages.h"
@@ -10,14 +19,22 @@
 #include "view/celvo_view.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <memory>
 
 using namespace celvo;
 
@@ -28,6 +45,73 @@ QStringList MenuTitles(const CMainFrame& frame) {
     for (const QAction* action : frame.menuBar()->actions())
         titles << action->text();
     return titles;
+}
+
+bool HasCyrillic(const QString& text) {
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(cyrillic);
+}
+
+// Every text `window` and its widgets show or tell (titles, labels, buttons, items, tooltips)
+// that has a Russian letter in it.
+QStringList RussianTexts(const QWidget& window) {
+    QStringList texts;
+    auto add = [&](const QString& text) {
+        if (HasCyrillic(text))
+            texts << text;
+    };
+    QList<const QWidget*> widgets{&window};
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* widget : widgets) {
+        add(widget->windowTitle());
+        add(widget->toolTip());
+        add(widget->statusTip());
+        for (const QAction* action : widget->actions())
+            add(action->text());
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            add(label->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            add(button->text());
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            add(group->title());
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+            add(line->text());
+            add(line->placeholderText());
+        }
+        if (const auto* spin = qobject_cast<const QSpinBox*>(widget)) {
+            add(spin->prefix());
+            add(spin->suffix());
+            add(spin->specialValueText());
+        }
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                add(combo->itemText(i));
+        if (const auto* list = qobject_cast<const QListWidget*>(widget))
+            for (int i = 0; i < list->count(); ++i) {
+                add(list->item(i)->text());
+                add(list->item(i)->toolTip());
+            }
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i));
+    }
+    return texts;
+}
+
+// A picture of `colors` colours, one a pixel, the first pixel transparent when asked.
+RgbaPicture ColourfulPicture(int colors, bool transparentCorner) {
+    RgbaPicture picture;
+    picture.width = colors;
+    picture.height = 2;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            picture.samples.insert(picture.samples.end(),
+                                   {std::uint8_t(x * 9), std::uint8_t(255 - x * 7),
+                                    std::uint8_t(x * 3), std::uint8_t(255)});
+    if (transparentCorner)
+        picture.samples[3] = 0;
+    return picture;
 }
 
 } // namespace
@@ -53,6 +137,60 @@ private slots:
         QCOMPARE(w.Title(), QStringLiteral("crossword.nmg (Editor) - Celvo"));
         QCOMPARE(w.Frame().statusBar()->findChildren<QLabel*>().front()->text(),
                  QStringLiteral("Ready"));
+    }
+
+    // Each dialog of the window, made as the window makes it, shows no Russian word, nor do the
+    // picture import's file filter and the help window.
+    void NoDialogShowsARussianText() {
+        TestWindow w;
+        TempDir dir;
+        auto cw = FromPicture({"1.", ".1"}, 2);
+        QVERIFY(w.Open(dir, *cw));
+        PuzzleEntry first, second;
+        first.info.title = "Cat";
+        first.width = first.height = 5;
+        first.colors = 2;
+        second = first;
+        second.info.title = "Dog";
+        std::vector<std::pair<const char*, std::unique_ptr<QWidget>>> dialogs;
+        dialogs.emplace_back("about", std::make_unique<CAboutBox>(w.prompter));
+        dialogs.emplace_back("check result",
+                             std::make_unique<CCheckResultDlg>(QStringLiteral("Two solutions."),
+                                                               true, true, nullptr));
+        dialogs.emplace_back("new", std::make_unique<CCrosswordParamsDlg>(*w.app));
+        dialogs.emplace_back("size",
+                             std::make_unique<CCrosswordParamsDlg>(*w.app, *w.Doc().Crossword()));
+        dialogs.emplace_back("fixes", std::make_unique<CFixListDlg>(
+                                          QStringLiteral("Fixes."),
+                                          std::vector<FixChange>{{0, 1, 1}, {1, 0, 0}}, nullptr));
+        dialogs.emplace_back("palette", std::make_unique<CPaletteDlg>(*w.app));
+        dialogs.emplace_back("picture, transparent",
+                             std::make_unique<CPictureImportDlg>(ColourfulPicture(3, true)));
+        dialogs.emplace_back("picture, many colours",
+                             std::make_unique<CPictureImportDlg>(ColourfulPicture(20, false)));
+        dialogs.emplace_back("puzzle pick", std::make_unique<CPuzzlePickDlg>(
+                                                QStringLiteral("set.xml"),
+                                                std::vector<PuzzleEntry>{first, second}, nullptr));
+        dialogs.emplace_back("progress", std::make_unique<CSearchProgressDlg>());
+        dialogs.emplace_back("settings",
+                             std::make_unique<CSettingsDlg>(w.app->m_options, w.settings));
+        dialogs.emplace_back("solution", std::make_unique<CSolutionDlg>());
+        for (const auto& [name, dialog] : dialogs) {
+            const QStringList russian = RussianTexts(*dialog);
+            QVERIFY2(russian.isEmpty(), qPrintable(QString::fromLatin1(name) +
+                                                   QStringLiteral(": ") + russian.join(u'|')));
+        }
+
+        w.prompter.AnswerOpenFile(QString());
+        w.Trigger(CommandId::FileImportImage);
+        QVERIFY(!w.prompter.openFilters.isEmpty());
+        QVERIFY2(!HasCyrillic(w.prompter.openFilters.last()),
+                 qPrintable(w.prompter.openFilters.last()));
+
+        w.Trigger(CommandId::Help);
+        const CHelpWindow* help = w.Frame().findChild<CHelpWindow*>();
+        QVERIFY(help);
+        QVERIFY2(RussianTexts(*help).isEmpty(), qPrintable(RussianTexts(*help).join(u'|')));
     }
 
     void DialogsAndMessagesShowTheirEnglishTexts() {

@@ -62,6 +62,18 @@ TEST(KeptParts, AnXmlFileKeepsItsOtherPuzzlesElementsAndAttributesInPlace) {
                     .dropped.empty());
 }
 
+TEST(KeptParts, ASolutionNotOpenedIsNamedAsLostEvenInTheFilesOwnFormat) {
+    Puzzle puzzle =
+        ReadOrFail(WebpbnXmlFormat(), "<puzzle><solution type='saved'><image>|?|</image></solution>"
+                                      "<solution><image>|X|</image></solution></puzzle>");
+    const WritePlan plan =
+        WebpbnXmlFormat().Plan(*puzzle.crossword, puzzle.info, CellMeaning::Picture);
+    EXPECT_EQ(plan.dropped, std::vector<FormatLoss>{FormatLoss::FileParts});
+    EXPECT_EQ(FormatLossList(plan.dropped, UiLanguage::English,
+                             LostPartNames(puzzle.info, WebpbnXmlFormat())),
+              "the parts of the file Celvo does not use (<solution type=\"saved\">)");
+}
+
 TEST(KeptParts, ANonFileKeepsItsOtherPropertyLines) {
     Puzzle puzzle = ReadOrFail(NonFormat(), "catalogue \"ex 1\"\nlicense CC-BY-4.0\nwidth 1\n"
                                             "height 1\nrows\n1\ncolumns\n1\n");

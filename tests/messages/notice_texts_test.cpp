@@ -121,9 +121,15 @@ std::vector<Worded> RussianWords() {
          "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH +
              "\nПричина: Не удалось сохранить копию прежнего содержимого в " + CACHE + ": " +
              Reason(ENOSPC)},
-        {SaveFailed(PATH, EIO, FileCause::System, "", CACHE + "/a.nmg"),
+        {SaveFailed(PATH, EIO, FileCause::System, "", CACHE + "/1-2.journal"),
          "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH + "\nПричина: " + Reason(EIO) +
-             "\nКопия прежнего содержимого: " + CACHE + "/a.nmg"},
+             "\nПрежнее содержимое вернётся при следующем открытии файла; оно сохранено в " +
+             CACHE + "/1-2.journal"},
+        {SaveFailed(PATH, EWOULDBLOCK, FileCause::SavedElsewhere),
+         "Ошибка: Не удалось сохранить файл.\nФайл: " + PATH +
+             "\nПричина: Этот файл сейчас сохраняет другая программа"},
+        {RolledBack(PATH),
+         "Сохранение файла было прервано, восстановлено прежнее содержимое: " + PATH},
     };
 }
 
@@ -203,9 +209,14 @@ std::vector<Worded> EnglishWords() {
          "Error: The file could not be saved.\nFile: " + PATH +
              "\nReason: A copy of the old content could not be kept in " + CACHE + ": " +
              Reason(ENOSPC)},
-        {SaveFailed(PATH, EIO, FileCause::System, "", CACHE + "/a.nmg"),
+        {SaveFailed(PATH, EIO, FileCause::System, "", CACHE + "/1-2.journal"),
          "Error: The file could not be saved.\nFile: " + PATH + "\nReason: " + Reason(EIO) +
-             "\nCopy of the old content: " + CACHE + "/a.nmg"},
+             "\nThe old content comes back when the file is next opened; it is kept in " + CACHE +
+             "/1-2.journal"},
+        {SaveFailed(PATH, EWOULDBLOCK, FileCause::SavedElsewhere),
+         "Error: The file could not be saved.\nFile: " + PATH +
+             "\nReason: Another program is saving this file right now"},
+        {RolledBack(PATH), "A save of the file was cut short; its old content is back: " + PATH},
     };
 }
 

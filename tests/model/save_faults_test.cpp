@@ -2,10 +2,11 @@
 // happens, the old file is either untouched or completely replaced.
 
 #include "child_process.h"
-#include "messages/notice_texts.h"
 #include "model/atomic_file.h"
 #include "model/file_calls.h"
+#include "model/journal_rollback.h"
 #include "notice_fixtures.h"
+#include "save_fault_scene.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -28,144 +29,13 @@ using namespace celvo;
 
 namespace {
 
-std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
-    std::vector<std::uint8_t> bytes(size);
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = std::uint8_t(i * 31 + seed + i / 251);
-    return bytes;
-}
-
-const std::vector<std::uint8_t> OLD = Pattern(5000, 1);
-const std::vector<std::uint8_t> NEW = Pattern(3000, 2);
-
-std::vector<std::string> EntriesOf(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code ignored;
-    for (const auto& e : std::filesystem::directory_iterator(folder, ignored))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// One call the save made: its name, the descriptor it acted on and the name it gave.
-struct RecordedCall {
-    std::string op;
-    int fd;
-    std::string name;
-};
-
-// Passes every call to the system and writes it down; fails the chosen one.
-class CRecordingCalls : public CSystemFileCalls {
-public:
-    // Fails the (`skip` + 1)-th call named `op` with `err`; "pwrite" fails once `pwriteBudget`
-    // bytes have gone through instead.
-    std::string failing;
-    int skip = 0;
-    int err = EIO;
-    mutable std::size_t pwriteBudget = SIZE_MAX;
-    bool noUnnamedFiles = false; // as a file system without O_TMPFILE answers
-    mutable std::vector<RecordedCall> log;
-
-    int OpenAt(int dirFd, const char* name, int flags, mode_t mode) const override {
-        if (Fails("open"))
-            return -1;
-        if (noUnnamedFiles && (flags & O_TMPFILE) == O_TMPFILE) {
-            errno = EOPNOTSUPP;
-            return -1;
-        }
-        const int fd = CSystemFileCalls::OpenAt(dirFd, name, flags, mode);
-        log.push_back({"open", fd, name});
-        return fd;
-    }
-    ssize_t Write(int fd, const void* data, std::size_t size) const override {
-        return Fails("write", fd) ? -1 : CSystemFileCalls::Write(fd, data, size);
-    }
-    ssize_t PWrite(int fd, const void* data, std::size_t size, off_t offset) const override {
-        log.push_back({"pwrite", fd, {}});
-        if (pwriteBudget == 0) {
-            errno = err;
-            return -1;
-        }
-        size = std::min(size, pwriteBudget);
-        if (pwriteBudget != SIZE_MAX)
-            pwriteBudget -= size;
-        return CSystemFileCalls::PWrite(fd, data, size, offset);
-    }
-    int Fsync(int fd) const override {
-        return Fails("fsync", fd) ? -1 : CSystemFileCalls::Fsync(fd);
-    }
-    int Fallocate(int fd, off_t length, bool keepSize) const override {
-        return Fails("fallocate", fd) ? err : CSystemFileCalls::Fallocate(fd, length, keepSize);
-    }
-    int Ftruncate(int fd, off_t length) const override {
-        return Fails("ftruncate", fd) ? -1 : CSystemFileCalls::Ftruncate(fd, length);
-    }
-    int LinkAt(const char* from, int dirFd, const char* name) const override {
-        return Fails("link", -1, name) ? -1 : CSystemFileCalls::LinkAt(from, dirFd, name);
-    }
-    int RenameAt(int dirFd, const char* from, const char* to) const override {
-        return Fails("rename", -1, to) ? -1 : CSystemFileCalls::RenameAt(dirFd, from, to);
-    }
-    int UnlinkAt(int dirFd, const char* name) const override {
-        log.push_back({"unlink", -1, name});
-        return CSystemFileCalls::UnlinkAt(dirFd, name);
-    }
-
-    // Where the first call `op` (on `fd`, when not -1) stands in the log; the log's size if none.
-    std::size_t First(const std::string& op, int fd = -1) const {
-        for (std::size_t i = 0; i < log.size(); ++i)
-            if (log[i].op == op && (fd < 0 || log[i].fd == fd))
-                return i;
-        return log.size();
-    }
-    std::size_t Last(const std::string& op, int fd) const {
-        for (std::size_t i = log.size(); i-- > 0;)
-            if (log[i].op == op && log[i].fd == fd)
-                return i;
-        return log.size();
-    }
-    int OpenedFd(const std::string& name) const {
-        const std::size_t i = First("open");
-        for (std::size_t j = i; j < log.size(); ++j)
-            if (log[j].op == "open" && log[j].name == name)
-                return log[j].fd;
-        return -1;
-    }
-
-private:
-    bool Fails(const char* op, int fd = -1, const std::string& name = {}) const {
-        if (std::string(op) != "open")
-            log.push_back({op, fd, name});
-        if (failing != op || m_seen++ < skip)
-            return false;
-        errno = err;
-        return true;
-    }
-    mutable int m_seen = 0;
-};
-
-// A file in a fresh folder, with the saver's cache folder beside it.
-struct FaultScene {
-    FaultScene() : work(dir.File("work")), cache(dir.File("cache")) {
-        ::mkdir(work.c_str(), 0755);
-        ::mkdir(cache.c_str(), 0700);
-        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-    }
-    ~FaultScene() { ::unsetenv("XDG_CACHE_HOME"); }
-    std::string File(const std::string& name) const { return work + "/" + name; }
-    std::vector<std::string> Copies() const { return EntriesOf(cache + "/celvo"); }
-
-    TempDir dir;
-    std::string work, cache;
-};
-
 TEST(SaveOrder, ReplacementIsSyncedBeforeItsRenameAndTheFolderAfter) {
     FaultScene scene;
     const std::string path = scene.File("a.nmg");
     WriteBytes(path, OLD);
     CRecordingCalls calls;
     Notice error;
-    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeText(error);
+    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeLine(error);
     EXPECT_EQ(ReadBytes(path), NEW);
     const int temp = calls.OpenedFd(".");
     ASSERT_GE(temp, 0) << "the new content is not written to an unnamed file";
@@ -191,7 +61,7 @@ TEST(SaveOrder, NewFileIsSyncedBeforeItGetsItsName) {
     const std::string path = scene.File("new.nmg");
     CRecordingCalls calls;
     Notice error;
-    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeText(error);
+    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeLine(error);
     EXPECT_EQ(ReadBytes(path), NEW);
     const int temp = calls.OpenedFd(".");
     ASSERT_GE(temp, 0);
@@ -210,7 +80,7 @@ TEST(SaveOrder, WithoutUnnamedFilesAShortTemporaryNameServesEvenA255ByteTarget) 
     CRecordingCalls calls;
     calls.noUnnamedFiles = true;
     Notice error;
-    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeText(error);
+    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeLine(error);
     EXPECT_EQ(ReadBytes(path), NEW);
     ASSERT_FALSE(calls.log.empty());
     const RecordedCall opened = calls.log[calls.First("open")];
@@ -229,13 +99,22 @@ struct FaultCase {
     int skip;
     std::size_t pwriteBudget;
     int err;
-    bool copyKept;           // the save failed part-way: the old content is in the cache, named
-    bool copyFailed = false; // the copy could not be made, so nothing was written
+    // The save failed part-way and could not put the old content back at once: its journal
+    // stays, named, for the next open to roll back.
+    bool journalKept;
+    bool copyFailed = false; // the journal could not be made, so nothing was written
+    int times = 1 << 30;
+    // The file is left torn for the open to roll back; else the put-back got as far as the
+    // content, and the open only removes the journal.
+    bool tornUntilOpened = false;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
     *os << c.name;
 }
+
+// The fsyncs of a save in place: the journal's content, its header, the cache folder, the file.
+constexpr int TARGET_FSYNC = 3;
 
 const FaultCase FAULT_CASES[] = {
     {"RenameFails", false, "rename", 0, SIZE_MAX, EIO, false},
@@ -243,16 +122,20 @@ const FaultCase FAULT_CASES[] = {
     {"SyncOfTheNewFileFails", false, "fsync", 0, SIZE_MAX, EIO, false},
     {"WriteOfTheNewFileFails", false, "write", 0, SIZE_MAX, ENOSPC, false},
     {"NoSpaceToReserve", true, "fallocate", 0, SIZE_MAX, ENOSPC, false},
-    {"CopyCannotBeCreated", true, "open", 0, SIZE_MAX, EACCES, false, true},
-    {"CopyCannotBeSynced", true, "fsync", 0, SIZE_MAX, EIO, false, true},
-    {"WriteInPlaceFailsPartWay", true, "", 0, 1000, EIO, true},
+    {"JournalCannotBeCreated", true, "open", 0, SIZE_MAX, EACCES, false, true},
+    {"JournalCannotBeSynced", true, "fsync", 0, SIZE_MAX, EIO, false, true},
+    {"JournalHeaderCannotBeSynced", true, "fsync", 1, SIZE_MAX, EIO, false, true},
+    {"WriteInPlaceFailsPartWay", true, "", 0, 1000, EIO, true, false, 1 << 30, true},
     {"TruncateFails", true, "ftruncate", 0, SIZE_MAX, EIO, true},
-    {"SyncAfterWritingInPlaceFails", true, "fsync", 2, SIZE_MAX, EIO, true},
+    {"SyncAfterWritingInPlaceFails", true, "fsync", TARGET_FSYNC, SIZE_MAX, EIO, true},
+    // The old content goes back at once when the system lets it.
+    {"SyncAfterWritingInPlaceFailsOnce", true, "fsync", TARGET_FSYNC, SIZE_MAX, EIO, false, false,
+     1},
 };
 
 class SaveFault : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(SaveFault, KeepsTheOldFileOrNamesItsCopy) {
+TEST_P(SaveFault, KeepsTheOldFileOrItsJournalForTheNextOpen) {
     const FaultCase& c = GetParam();
     FaultScene scene;
     const std::string path = scene.File("a.nmg");
@@ -263,6 +146,7 @@ TEST_P(SaveFault, KeepsTheOldFileOrNamesItsCopy) {
     CRecordingCalls calls;
     calls.failing = c.failing;
     calls.skip = c.skip;
+    calls.times = c.times;
     calls.err = c.err;
     calls.pwriteBudget = c.pwriteBudget;
     Notice error;
@@ -270,7 +154,7 @@ TEST_P(SaveFault, KeepsTheOldFileOrNamesItsCopy) {
     const std::vector<std::string> names = c.hardLinked ? std::vector<std::string>{"a.nmg", "b.nmg"}
                                                         : std::vector<std::string>{"a.nmg"};
     EXPECT_EQ(EntriesOf(scene.work), names);
-    if (!c.copyKept) {
+    if (!c.journalKept) {
         EXPECT_EQ(error, c.copyFailed ? SaveFailed(path, c.err, FileCause::CacheCopyFailed,
                                                    scene.cache + "/celvo")
                                       : SaveFailed(path, c.err));
@@ -278,42 +162,83 @@ TEST_P(SaveFault, KeepsTheOldFileOrNamesItsCopy) {
         EXPECT_TRUE(scene.Copies().empty());
         return;
     }
-    const std::vector<std::string> copies = scene.Copies();
-    ASSERT_EQ(copies.size(), 1u);
-    const std::string copy = scene.cache + "/celvo/" + copies[0];
-    EXPECT_EQ(error, SaveFailed(path, c.err, FileCause::System, "", copy));
-    EXPECT_EQ(ReadBytes(copy), OLD);
-    EXPECT_TRUE(copies[0].starts_with("a.nmg.")) << copies[0];
+    const std::vector<std::string> journals = scene.Copies();
+    ASSERT_EQ(journals.size(), 1u);
+    const std::string journal = scene.cache + "/celvo/" + journals[0];
+    EXPECT_EQ(error, SaveFailed(path, c.err, FileCause::System, "", journal));
+    // Opening the file by its other name finds the journal all the same.
+    Notice told;
+    EXPECT_EQ(RollBackInterruptedSave(scene.File("b.nmg"), &told),
+              c.tornUntilOpened ? JournalOutcome::RolledBack : JournalOutcome::Removed);
+    EXPECT_EQ(told, c.tornUntilOpened ? RolledBack(scene.File("b.nmg")) : Notice());
+    EXPECT_EQ(ReadBytes(path), OLD);
+    EXPECT_TRUE(scene.Copies().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, SaveFault, testing::ValuesIn(FAULT_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// In place, the space and the copy come before the first byte, and the copy goes last.
-TEST(SaveOrder, InPlaceReservesAndCopiesBeforeWriting) {
+// The journal is whole and synced, header last, before the file's first byte changes; the file is
+// synced before the journal goes; the lock is taken before anything else.
+TEST(SaveOrder, InPlaceSyncsTheJournalBeforeWritingAndTheFileBeforeRemovingIt) {
     FaultScene scene;
     const std::string path = scene.File("a.nmg");
     WriteBytes(path, OLD);
     ASSERT_EQ(::link(path.c_str(), scene.File("b.nmg").c_str()), 0);
     CRecordingCalls calls;
     Notice error;
-    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeText(error);
+    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeLine(error);
     EXPECT_EQ(ReadBytes(scene.File("b.nmg")), NEW);
-    const std::size_t reserved = calls.First("fallocate");
-    const std::size_t copyOpened = calls.First("open");
-    ASSERT_LT(copyOpened, calls.log.size());
-    const int copy = calls.log[copyOpened].fd;
-    const std::size_t copySynced = calls.First("fsync", copy);
     const std::size_t written = calls.First("pwrite");
-    const std::size_t cut = calls.First("ftruncate");
     ASSERT_LT(written, calls.log.size());
     const int target = calls.log[written].fd;
-    EXPECT_LT(reserved, copyOpened);
-    EXPECT_LT(copySynced, written);
-    EXPECT_LT(written, cut);
-    EXPECT_LT(cut, calls.Last("fsync", target));
-    EXPECT_LT(calls.Last("fsync", target), calls.First("unlink"));
+    std::size_t opened = calls.log.size();
+    for (std::size_t i = 0; i < calls.log.size(); ++i)
+        if (calls.log[i].op == "open" && calls.log[i].name.ends_with(".journal"))
+            opened = i;
+    ASSERT_LT(opened, calls.log.size()) << "no journal";
+    const int journal = calls.log[opened].fd;
+    const std::size_t contentSynced = calls.First("fsync", journal);
+    const std::size_t headerWritten = calls.Last("write", journal);
+    const std::size_t headerSynced = calls.Last("fsync", journal);
+    const std::size_t removed = calls.First("unlink");
+    EXPECT_LT(calls.First("flock", target), calls.First("fallocate"));
+    EXPECT_LT(calls.First("fallocate"), opened);
+    EXPECT_LT(contentSynced, headerWritten);
+    EXPECT_LT(headerWritten, headerSynced);
+    // The folder, so that the journal's name is there too.
+    const bool folderSynced =
+        std::any_of(calls.log.begin() + long(headerSynced), calls.log.begin() + long(written),
+                    [&](const RecordedCall& c) {
+                        return c.op == "fsync" && c.fd != journal && c.fd != target;
+                    });
+    EXPECT_TRUE(folderSynced);
+    EXPECT_LT(headerSynced, written);
+    EXPECT_LT(written, calls.First("ftruncate"));
+    ASSERT_LT(removed, calls.log.size());
+    EXPECT_TRUE(calls.log[removed].name.ends_with(".journal"));
+    EXPECT_LT(calls.Last("fsync", target), removed);
     EXPECT_TRUE(scene.Copies().empty());
+}
+
+// A save that finds the file's lock taken waits, then gives up without touching the file.
+TEST(SaveLock, SecondSaveInPlaceIsRefusedWhileAnotherHoldsTheFile) {
+    FaultScene scene;
+    const std::string path = scene.File("a.nmg");
+    WriteBytes(path, OLD);
+    ASSERT_EQ(::link(path.c_str(), scene.File("b.nmg").c_str()), 0);
+    const int holder = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    CRecordingCalls calls;
+    Notice error;
+    EXPECT_FALSE(WriteFileAtomically(path, NEW, &error, calls));
+    EXPECT_EQ(error, SaveFailed(path, EWOULDBLOCK, FileCause::SavedElsewhere));
+    EXPECT_EQ(ReadBytes(path), OLD);
+    EXPECT_TRUE(scene.Copies().empty());
+    ::close(holder);
+    EXPECT_TRUE(WriteFileAtomically(path, NEW, &error, calls)) << NoticeLine(error);
+    EXPECT_EQ(ReadBytes(scene.File("b.nmg")), NEW);
 }
 
 // A tmpfs of `size` bytes mounted on a fresh folder, filled up to the last block.
@@ -429,7 +354,7 @@ TEST(SaveLeftovers, NextSaveRemovesOnlyTheTemporariesOfKilledSaves) {
     const ChildRun run = RunInChild(false, [&] {
         Notice error;
         return WriteFileAtomically(scene.File("a.nmg"), NEW, &error) ? std::string("saved")
-                                                                     : NoticeText(error);
+                                                                     : NoticeLine(error);
     });
     ::close(holder);
     EXPECT_EQ(run.text, "saved");
@@ -440,9 +365,9 @@ TEST(SaveLeftovers, NextSaveRemovesOnlyTheTemporariesOfKilledSaves) {
     EXPECT_EQ(EntriesOf(scene.work), expected);
 }
 
-// What a save killed at a random moment leaves, round after round: the file is always one of the
-// contents saved, and no temporary outlives the next save. In place (a hard-linked file) a kill
-// part-way can leave the file damaged, but never without a whole copy in the cache.
+// What a save killed at a random moment leaves, round after round: once the file is opened it is
+// always one of the contents saved, and no temporary outlives the next save nor a journal the
+// next open. In place (a hard-linked file) a kill part-way leaves the file torn until that open.
 struct KillCase {
     const char* name;
     std::size_t nameLength;
@@ -455,7 +380,7 @@ void PrintTo(const KillCase& c, std::ostream* os) {
 
 class SaveKilled : public testing::TestWithParam<KillCase> {};
 
-TEST_P(SaveKilled, LeavesAWholeFileAndNoTemporary) {
+TEST_P(SaveKilled, LeavesAWholeFileOnceOpenedAndNoTemporary) {
     constexpr int ROUNDS = 200;
     const KillCase& c = GetParam();
     FaultScene scene;
@@ -473,7 +398,7 @@ TEST_P(SaveKilled, LeavesAWholeFileAndNoTemporary) {
     };
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delay(0, 6000);
-    int damaged = 0;
+    int rolledBack = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -485,30 +410,24 @@ TEST_P(SaveKilled, LeavesAWholeFileAndNoTemporary) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        const JournalOutcome opened = RollBackInterruptedSave(path);
+        ASSERT_TRUE(c.hardLinked || opened == JournalOutcome::None) << "round " << round;
+        rolledBack += opened == JournalOutcome::RolledBack;
         const std::vector<std::uint8_t> now = ReadBytes(path);
-        if (!whole(now)) {
-            ASSERT_TRUE(c.hardLinked)
-                << "round " << round << ": a partial file of " << now.size() << " bytes";
-            const std::vector<std::string> copies = scene.Copies();
-            ASSERT_EQ(copies.size(), 1u) << "round " << round;
-            const std::vector<std::uint8_t> kept = ReadBytes(scene.cache + "/celvo/" + copies[0]);
-            ASSERT_TRUE(whole(kept)) << "round " << round << ": the copy is partial";
-            WriteBytes(path, kept); // as the user would, from the copy the save left
-            ++damaged;
-        }
-        for (const std::string& copy : scene.Copies())
-            std::filesystem::remove(scene.cache + "/celvo/" + copy);
+        ASSERT_TRUE(whole(now)) << "round " << round << ": a partial file of " << now.size()
+                                << " bytes";
+        ASSERT_TRUE(scene.Copies().empty()) << "round " << round;
         if (c.hardLinked) {
-            ASSERT_EQ(ReadBytes(scene.File("second-name")), ReadBytes(path));
+            ASSERT_EQ(ReadBytes(scene.File("second-name")), now);
         }
     }
     Notice error;
-    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error)) << NoticeText(error);
+    ASSERT_TRUE(WriteFileAtomically(path, NEW, &error)) << NoticeLine(error);
     EXPECT_EQ(EntriesOf(scene.work), names);
     EXPECT_TRUE(scene.Copies().empty());
-    if (damaged > 0)
-        std::cout << damaged << " of " << ROUNDS << " kills left the file in place part-written"
-                  << " with its copy\n";
+    if (rolledBack > 0)
+        std::cout << rolledBack << " of " << ROUNDS << " kills left the file part-written until"
+                  << " it was opened\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, SaveKilled,

@@ -30,6 +30,7 @@ constexpr Named<NoticeKind> NOTICE_KIND_NAMES[] = {
     {NoticeKind::FileNotCrossword, "FileNotCrossword"},
     {NoticeKind::FileReadFailed, "FileReadFailed"},
     {NoticeKind::FileSaveFailed, "FileSaveFailed"},
+    {NoticeKind::SaveRolledBack, "SaveRolledBack"},
     {NoticeKind::BmpWrongFormat, "BmpWrongFormat"},
     {NoticeKind::BmpNotOnePlane, "BmpNotOnePlane"},
     {NoticeKind::BmpNot16Colors, "BmpNot16Colors"},
@@ -207,6 +208,13 @@ Notice ReadFailed(const std::string& path, int error) {
     notice.kind = NoticeKind::FileReadFailed;
     notice.path = path;
     notice.error = error;
+    return notice;
+}
+
+Notice RolledBack(const std::string& path) {
+    Notice notice;
+    notice.kind = NoticeKind::SaveRolledBack;
+    notice.path = path;
     return notice;
 }
 

@@ -23,6 +23,8 @@ Notice Plain(NoticeKind kind);
 Notice ReadFailed(const std::string& path, int error);
 Notice SaveFailed(const std::string& path, int error, FileCause cause = FileCause::System,
                   const std::string& folder = "", const std::string& copy = "");
+// The line that says a killed save of `path` was undone.
+Notice RolledBack(const std::string& path);
 // The notice in one line, as a child process hands it back.
 std::string NoticeLine(const Notice& notice);
 

@@ -160,11 +160,16 @@
     </message>
     <message>
         <location filename="../../messages/window_messages.cpp" line="+29"/>
+        <source>Файл «%1» изменён другой программой. Сохранить поверх его изменений?</source>
+        <translation>The file “%1” was changed by another program. Save over its changes?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>В кроссворде отсутствуют числа. Рассчитать их?</source>
         <translation>The crossword has no numbers. Calculate them?</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="+12"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="+13"/>
         <source>В этом формате кроссворд сохранится целиком.</source>
         <translation>This format keeps the whole crossword.</translation>
     </message>
@@ -206,7 +211,7 @@ Save it so?</translation>
         <translation>Version 2.0</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="-55"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="-56"/>
         <source>Все поддерживаемые (</source>
         <translation>All supported (</translation>
     </message>
@@ -226,14 +231,14 @@ Save it so?</translation>
         <translation>Quit the program</translation>
     </message>
     <message>
-        <location filename="../../messages/window_messages.cpp" line="-21"/>
+        <location filename="../../messages/window_messages.cpp" line="-26"/>
         <location filename="../../platform/ui_text.cpp" line="+17"/>
         <location filename="../app_strings.h" line="-8"/>
         <source>Готов</source>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../messages/window_messages.h" line="+45"/>
+        <location filename="../../messages/window_messages.h" line="+47"/>
         <source>Да</source>
         <translation>Yes</translation>
     </message>
@@ -375,7 +380,7 @@ Save it so?</translation>
         <translation>The crossword “%1” has changed. Save the changes?</translation>
     </message>
     <message>
-        <location filename="../../doc/puzzle_file_texts.cpp" line="+63"/>
+        <location filename="../../doc/puzzle_file_texts.cpp" line="+64"/>
         <source>Кроссворд нельзя сохранить в формате файла «%1»: %2.
 
 Сохранить его как кроссворд Celvo (.nmg)%3?</source>
@@ -1038,7 +1043,7 @@ The window&apos;s language changes at the next start.</source>
         <translation>crossing out numbers</translation>
     </message>
     <message>
-        <location filename="../../doc/celvo_doc.cpp" line="+209"/>
+        <location filename="../../doc/celvo_doc.cpp" line="+228"/>
         <location filename="../../doc/doc_history.cpp" line="+62"/>
         <location filename="../../view/main_frame.cpp" line="+50"/>
         <source>изменение</source>
