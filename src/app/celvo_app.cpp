@@ -8,6 +8,10 @@
 #include "doc/celvo_doc.h"
 #include "view/celvo_view.h"
 #include "view/main_frame.h"
+#include "view/solving_timer.h"
+
+#include <QLabel>
+#include <QStatusBar>
 
 namespace celvo {
 
@@ -15,7 +19,9 @@ CCelvoApp::CCelvoApp(IPrompter& prompter, ISettingsStore& settings)
     : AppState(prompter, settings) {}
 
 CCelvoApp::~CCelvoApp() {
-    // The commands and the window go first: they refer to the document.
+    // The commands and the window go first: they refer to the document. The timer stores its
+    // time before either goes.
+    m_pSolvingTimer.reset();
     m_pCommands.reset();
     m_pMainFrame.reset();
     m_pDoc.reset();
@@ -32,6 +38,11 @@ bool CCelvoApp::InitInstance(const FilePathList& arguments) {
     m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDoc, WindowCommands(), *this);
     m_pDoc->SetFrame(m_pMainFrame.get());
     m_pCommands = std::make_unique<CCommandGroups>(*m_pDoc, *m_pMainFrame, *this);
+    QStatusBar* bar = m_pMainFrame->statusBar();
+    auto* timePane = new QLabel(bar);
+    bar->insertPermanentWidget(0, timePane);
+    m_pSolvingTimer =
+        std::make_unique<CSolvingTimer>(*m_pDoc, m_settings, *m_pMainFrame, *timePane);
     m_pDoc->UpdateTitle();
     ConnectWindow();
     m_pMainFrame->RefreshCommandStates();

@@ -13,6 +13,7 @@ namespace celvo {
 class CCelvoDoc;
 class CMainFrame;
 struct CCommandGroups;
+class CSolvingTimer;
 
 // The application object: owns the shared state, the one document, the main window and the
 // command handlers, routes the application's own commands (About, settings, the colours, the
@@ -50,6 +51,7 @@ public:
     CCelvoDoc& Document() const { return *m_pDoc; }
     CMainFrame& MainFrame() const { return *m_pMainFrame; }
     CCommandGroups& Commands() const { return *m_pCommands; }
+    CSolvingTimer& SolvingTimer() const { return *m_pSolvingTimer; }
 
 private:
     void ConnectWindow();
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<CCelvoDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<CCommandGroups> m_pCommands;
+    std::unique_ptr<CSolvingTimer> m_pSolvingTimer;
     UiLanguage m_runningLanguage = UiLanguage::Russian;
 };
 

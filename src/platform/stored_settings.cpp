@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace celvo {
 
@@ -105,6 +106,67 @@ LanguageChoice ReadLanguageChoice(const ISettingsStore& store) {
 
 void WriteLanguageChoice(ISettingsStore& store, LanguageChoice choice) {
     WriteByte(store, stored_settings::LANGUAGE_KEY, int(choice));
+}
+
+namespace {
+
+struct SolvingTime {
+    std::uint64_t clues;
+    std::uint32_t seconds;
+};
+constexpr int SOLVING_TIME_BYTES = 12;
+
+std::vector<SolvingTime> ReadSolvingTimes(const ISettingsStore& store) {
+    std::vector<SolvingTime> times;
+    const auto bytes = store.ReadBinary(Key(stored_settings::SOLVING_TIMES_KEY));
+    if (!bytes || bytes->size() % SOLVING_TIME_BYTES != 0)
+        return times;
+    auto byte = [&bytes](int i) { return std::uint64_t(std::uint8_t((*bytes)[i])); };
+    for (int at = 0;
+         at + SOLVING_TIME_BYTES <= bytes->size() && int(times.size()) < SOLVING_TIMES_KEPT;
+         at += SOLVING_TIME_BYTES) {
+        SolvingTime time{0, 0};
+        for (int i = 0; i < 8; ++i)
+            time.clues |= byte(at + i) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            time.seconds |= std::uint32_t(byte(at + 8 + i) << (8 * i));
+        times.push_back(time);
+    }
+    return times;
+}
+
+} // namespace
+
+std::uint32_t ReadSolvingTime(const ISettingsStore& store, std::uint64_t clues) {
+    for (const SolvingTime& time : ReadSolvingTimes(store))
+        if (time.clues == clues)
+            return time.seconds;
+    return 0;
+}
+
+void WriteSolvingTime(ISettingsStore& store, std::uint64_t clues, std::uint32_t seconds) {
+    std::vector<SolvingTime> times = ReadSolvingTimes(store);
+    const auto found = std::find_if(times.begin(), times.end(), [clues](const SolvingTime& time) {
+        return time.clues == clues;
+    });
+    if (found == times.end() && seconds == 0)
+        return;
+    if (found != times.end() && found == times.begin() && found->seconds == seconds)
+        return;
+    if (found != times.end())
+        times.erase(found);
+    if (seconds != 0)
+        times.insert(times.begin(), SolvingTime{clues, seconds});
+    if (int(times.size()) > SOLVING_TIMES_KEPT)
+        times.resize(std::size_t(SOLVING_TIMES_KEPT));
+    QByteArray bytes;
+    for (const SolvingTime& time : times) {
+        for (int i = 0; i < 8; ++i)
+            bytes.append(char(time.clues >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char(time.seconds >> (8 * i)));
+    }
+    store.WriteBinary(Key(stored_settings::SOLVING_TIMES_KEY), bytes);
 }
 
 } // namespace celvo

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace celvo {
@@ -40,6 +41,7 @@ inline constexpr const char* LANGUAGE_KEY = "Language";
 // The solver's comforts (PlayerOptions), one byte each.
 inline constexpr const char* CROSS_OUT_FINISHED_KEY = "CrossOutFinished";
 inline constexpr const char* DRAW_ALONG_LINE_KEY = "DrawAlongLine";
+inline constexpr const char* SOLVING_TIMES_KEY = "SolvingTimes";
 
 } // namespace stored_settings
 
@@ -66,6 +68,13 @@ void WritePinClues(ISettingsStore& store, bool pin);
 // The solver's comforts; off when nothing is stored.
 PlayerOptions ReadPlayerOptions(const ISettingsStore& store);
 void WritePlayerOptions(ISettingsStore& store, const PlayerOptions& options);
+// How long each puzzle has been solved for, by CluesHash ("SolvingTimes": 12 bytes an entry, the
+// hash then the seconds, both little-endian; the most recent first, at most SOLVING_TIMES_KEPT).
+inline constexpr int SOLVING_TIMES_KEPT = 100;
+// 0 for a puzzle with no time stored.
+std::uint32_t ReadSolvingTime(const ISettingsStore& store, std::uint64_t clues);
+// Puts the puzzle's time first; 0 takes the puzzle out of the list.
+void WriteSolvingTime(ISettingsStore& store, std::uint64_t clues, std::uint32_t seconds);
 // View > Language ("Language"); System when nothing or something unknown is stored.
 LanguageChoice ReadLanguageChoice(const ISettingsStore& store);
 void WriteLanguageChoice(ISettingsStore& store, LanguageChoice choice);

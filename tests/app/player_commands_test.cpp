@@ -2,12 +2,16 @@
 #include "commands/command_groups.h"
 #include "crossword_builders.h"
 #include "doc_test_access.h"
+#include "model/clue_hash.h"
 #include "model/crossword_layout.h"
+#include "platform/stored_settings.h"
 #include "res/command_table.h"
 #include "solver/first_solutions.h"
 #include "test_window.h"
 #include "view/celvo_view.h"
+#include "view/solving_timer.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <sstream>
@@ -151,6 +155,55 @@ private slots:
         QCOMPARE(w.Doc().UndoName(), QStringLiteral("сделать однозначным"));
         w.Trigger(CommandId::EditUndo);
         QCOMPARE(GridText(EditableCrossword(w.Doc())), picture);
+    }
+
+    void TheSolvingTimeRunsWhileTheWindowIsActiveAndIsKeptPerPuzzle() {
+        std::int64_t now = 0;
+        TempDir dir;
+        auto puzzle = Solving(UNIQUE, {"1...."}, 3);
+        const std::uint64_t clues = CluesHash(*puzzle);
+        QMap<QString, QByteArray> stored;
+        {
+            TestWindow w;
+            CSolvingTimer& timer = w.app->SolvingTimer();
+            timer.SetClock([&now] { return now; });
+            timer.SetWindowActive(true);
+            QVERIFY(w.Open(dir, *puzzle));
+            now += 65'000;
+            QCOMPARE(timer.Seconds(), std::int64_t(65));
+            // Paused, and stored, while the window is not active.
+            timer.SetWindowActive(false);
+            QCOMPARE(w.Frame().findChild<QLabel*>("solvingTime")->text(),
+                     QStringLiteral("Время: 1:05"));
+            QCOMPARE(ReadSolvingTime(w.settings, clues), 65u);
+            now += 100'000;
+            QCOMPARE(timer.Seconds(), std::int64_t(65));
+            timer.SetWindowActive(true);
+            now += 5'000;
+            w.app.reset(); // closing stores it
+            QCOMPARE(ReadSolvingTime(w.settings, clues), 70u);
+            stored = w.settings.values;
+        }
+        TestWindow w;
+        w.settings.values = stored;
+        CSolvingTimer& timer = w.app->SolvingTimer();
+        timer.SetClock([&now] { return now; });
+        timer.SetWindowActive(true);
+        // The same clues from another file with other cells: the same puzzle.
+        QVERIFY(w.Open(dir, *Solving(UNIQUE, {"..x.."}, 3), "again.nmg"));
+        now += 3'725'000;
+        QCOMPARE(timer.Seconds(), std::int64_t(3795));
+        QCOMPARE(CSolvingTimer::Text(timer.Seconds()), QStringLiteral("Время: 1:03:15"));
+        // Start editing sets it back to zero; it shows in solving mode only.
+        w.Trigger(CommandId::EditStartEditing);
+        QCOMPARE(timer.Seconds(), std::int64_t(0));
+        QVERIFY(!timer.IsRunning());
+        QCOMPARE(ReadSolvingTime(w.settings, clues), 0u);
+        QVERIFY(w.Frame().findChild<QLabel*>("solvingTime")->isHidden());
+        w.Trigger(CommandId::EditFinishEditing);
+        QVERIFY(timer.IsRunning());
+        now += 2'000;
+        QCOMPARE(timer.Seconds(), std::int64_t(2));
     }
 
     void CheckSolutionBelongsToSolvingMode() {

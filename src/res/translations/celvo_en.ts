@@ -1257,5 +1257,10 @@ The window&apos;s language changes at the next start.</source>
         <source>сделать однозначным</source>
         <translation>make unique</translation>
     </message>
+    <message>
+        <location filename="../../view/solving_timer.cpp" line="+97"/>
+        <source>Время: %1</source>
+        <translation>Time: %1</translation>
+    </message>
 </context>
 </TS>
