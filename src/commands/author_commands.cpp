@@ -11,6 +11,7 @@
 #include "doc/message_box_sink.h"
 #include "messages/notice_texts.h"
 #include "messages/notice_texts_author.h"
+#include "messages/window_messages.h"
 #include "messages/window_tr.h"
 #include "platform/prompter.h"
 #include "platform/ui_text.h"
@@ -19,19 +20,6 @@
 #include "solver/puzzle_rating.h"
 
 namespace celvo {
-
-namespace {
-
-UiLanguage WindowLanguage() {
-    return UiIsEnglish() ? UiLanguage::English : UiLanguage::Russian;
-}
-
-void ShowText(IPrompter& prompter, const std::string& text) {
-    if (!text.empty())
-        prompter.ShowMessage(QString::fromStdString(text), PromptButtons::Ok, PromptIcon::None);
-}
-
-} // namespace
 
 void CAuthorCommands::OnChangeSize() {
     const CCrossword* crossword = m_doc.Crossword();

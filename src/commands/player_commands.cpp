@@ -6,6 +6,7 @@
 #include "doc/cell_marks.h"
 #include "doc/message_box_sink.h"
 #include "messages/notice_texts_player.h"
+#include "messages/window_messages.h"
 #include "messages/window_tr.h"
 #include "platform/prompter.h"
 #include "platform/ui_text.h"
@@ -15,19 +16,6 @@
 #include <algorithm>
 
 namespace celvo {
-
-namespace {
-
-UiLanguage WindowLanguage() {
-    return UiIsEnglish() ? UiLanguage::English : UiLanguage::Russian;
-}
-
-void ShowText(IPrompter& prompter, const std::string& text) {
-    if (!text.empty())
-        prompter.ShowMessage(QString::fromStdString(text), PromptButtons::Ok, PromptIcon::None);
-}
-
-} // namespace
 
 void CPlayerCommands::OnCheckProgress() {
     if (!m_doc.Crossword() || m_doc.IsEditMode() || m_doc.IsSearching())

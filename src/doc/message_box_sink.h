@@ -3,6 +3,8 @@
 #include "model/crossword_types.h"
 #include "platform/prompter.h"
 
+#include <string>
+
 namespace celvo {
 
 // The solver's messages as message boxes with an OK button.
@@ -14,5 +16,9 @@ public:
 private:
     IPrompter& m_prompter;
 };
+
+// A text the core worded (already in the window's language) as a message box with an OK button;
+// nothing for an empty text.
+void ShowText(IPrompter& prompter, const std::string& text);
 
 } // namespace celvo

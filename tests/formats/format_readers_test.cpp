@@ -38,26 +38,12 @@ ReadOutcome ReadText(const char* key, const std::string& text) {
     return outcome;
 }
 
-// Each line's runs as "length:colour" words, slot order, empty slots left out.
-std::vector<std::string> Clues(const CellGrid<ClueEntry>& table, int count, int depth) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < count; ++i) {
-        std::string line;
-        for (int s = 0; s < depth; ++s)
-            if (table[i][s].IsFilled())
-                line += (line.empty() ? "" : " ") + std::to_string(table[i][s].Length()) + ":" +
-                        std::to_string(table[i][s].color);
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::vector<std::string> RowClues(const CCrossword& cw) {
-    return Clues(cw.m_rowClues, cw.m_nRows, cw.m_nLeftDepth);
+    return ClueWords(cw.m_rowClues, cw.m_nRows, cw.m_nLeftDepth);
 }
 
 std::vector<std::string> ColumnClues(const CCrossword& cw) {
-    return Clues(cw.m_colClues, cw.m_nCols, cw.m_nTopDepth);
+    return ClueWords(cw.m_colClues, cw.m_nCols, cw.m_nTopDepth);
 }
 
 const char* const COLOUR_XML = R"(<?xml version="1.0"?>

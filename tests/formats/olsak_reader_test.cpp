@@ -1,6 +1,7 @@
 // The .g reader, one rule of the format a case: the file's text and the clues and colours it
 // gives, or the exact refusal.
 
+#include "crossword_builders.h"
 #include "formats/format_text.h"
 #include "formats/puzzle_formats.h"
 #include "messages/format_texts.h"
@@ -27,19 +28,6 @@ struct GCase {
 
 std::ostream& operator<<(std::ostream& out, const GCase& c) {
     return out << c.name;
-}
-
-std::vector<std::string> Clues(const CellGrid<ClueEntry>& table, int count, int depth) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < count; ++i) {
-        std::string line;
-        for (int s = 0; s < depth; ++s)
-            if (table[i][s].IsFilled())
-                line += (line.empty() ? "" : " ") + std::to_string(table[i][s].Length()) + ":" +
-                        std::to_string(table[i][s].color);
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 const std::vector<std::string> BLACK_ON_WHITE = {"ffffff", "000000"};
@@ -224,8 +212,8 @@ TEST_P(OlsakReaderRule, GivesTheCluesAndColoursOrTheExactRefusal) {
     for (int i = 0; i < cw.m_nColors; ++i)
         colors.push_back(FormatHexColor(cw.m_colors[i]));
     EXPECT_EQ(colors, c.colors);
-    EXPECT_EQ(Clues(cw.m_rowClues, cw.m_nRows, cw.m_nLeftDepth), c.rows);
-    EXPECT_EQ(Clues(cw.m_colClues, cw.m_nCols, cw.m_nTopDepth), c.columns);
+    EXPECT_EQ(ClueWords(cw.m_rowClues, cw.m_nRows, cw.m_nLeftDepth), c.rows);
+    EXPECT_EQ(ClueWords(cw.m_colClues, cw.m_nCols, cw.m_nTopDepth), c.columns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, OlsakReaderRule, testing::ValuesIn(Cases()),

@@ -103,4 +103,17 @@ std::unique_ptr<CCrossword> LargestGridPicture() {
     return cw;
 }
 
+std::vector<std::string> ClueWords(const CellGrid<ClueEntry>& table, int count, int depth) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        std::string line;
+        for (int s = 0; s < depth; ++s)
+            if (table[i][s].IsFilled())
+                line += (line.empty() ? "" : " ") + std::to_string(table[i][s].Length()) + ":" +
+                        std::to_string(table[i][s].color);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 } // namespace celvo

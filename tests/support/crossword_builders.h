@@ -30,6 +30,8 @@ std::vector<std::string> RandomPicture(std::mt19937& rng, int rows, int cols, in
 // Writes text cells into grid row `row`.
 void SetRowCells(CCrossword& crossword, int row, const std::string& text);
 std::string RowText(const CCrossword& crossword, int row);
+// Each line's runs of a clue table as "length:colour" words, slot order, empty slots left out.
+std::vector<std::string> ClueWords(const CellGrid<ClueEntry>& table, int count, int depth);
 std::vector<std::string> GridText(const CCrossword& crossword);
 
 // Replaces a line's list, packed against the grid: {length, colour} pairs in line order.
