@@ -40,7 +40,8 @@ bool CCelvoApp::InitInstance(const FilePathList& arguments) {
     m_pCommands = std::make_unique<CCommandGroups>(*m_pDoc, *m_pMainFrame, *this);
     QStatusBar* bar = m_pMainFrame->statusBar();
     auto* timePane = new QLabel(bar);
-    bar->insertPermanentWidget(0, timePane);
+    // The first permanent pane: the bar's index counts the one message label before it.
+    bar->insertPermanentWidget(1, timePane);
     m_pSolvingTimer =
         std::make_unique<CSolvingTimer>(*m_pDoc, m_settings, *m_pMainFrame, *timePane);
     m_pDoc->UpdateTitle();
