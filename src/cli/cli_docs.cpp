@@ -219,24 +219,24 @@ std::string ZshCompletion() {
                   ") _arguments '(- *)'{-h,--help}'[show the "
                   "help]'";
         for (const CliOption& option : command.syntax.options) {
-            std::string spec = " '" + std::string(option.name);
+            std::string zshArgument = " '" + std::string(option.name);
             if (!option.valueName.empty())
-                spec += option.name.starts_with("--") ? "=" : "";
-            spec += "[" + Plain(option.help) + "]";
+                zshArgument += option.name.starts_with("--") ? "=" : "";
+            zshArgument += "[" + Plain(option.help) + "]";
             switch (KindOf(option)) {
             case ValueKind::Choices:
-                spec +=
+                zshArgument +=
                     ":" + std::string(option.valueName) + ":(" + std::string(option.choices) + ")";
                 break;
             case ValueKind::Files:
-                spec += ":" + std::string(option.valueName) + ":_files";
+                zshArgument += ":" + std::string(option.valueName) + ":_files";
                 break;
             case ValueKind::None:
                 if (!option.valueName.empty())
-                    spec += ":" + std::string(option.valueName) + ": ";
+                    zshArgument += ":" + std::string(option.valueName) + ": ";
                 break;
             }
-            script += spec + "'";
+            script += zshArgument + "'";
         }
         script += " '*:file:_files' ;;\n";
     }

@@ -1,5 +1,7 @@
 #include "cli_process.h"
 
+#include "child_process.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -8,22 +10,6 @@
 #include <unistd.h>
 
 namespace celvo {
-
-namespace {
-
-void WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        done += std::size_t(n);
-    }
-}
-
-} // namespace
 
 ProcessRun RunProcess(const std::string& program, const ProcessCall& call) {
     int in[2], out[2], err[2];
@@ -56,7 +42,7 @@ ProcessRun RunProcess(const std::string& program, const ProcessCall& call) {
     ::close(out[1]);
     ::close(err[1]);
     // The input is small; a pipe holds it before the program reads.
-    WriteAll(in[1], call.input);
+    WriteAllTo(in[1], call.input);
     ::close(in[1]);
 
     ProcessRun run;

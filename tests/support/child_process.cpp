@@ -12,18 +12,6 @@ namespace {
 
 constexpr uid_t NOBODY = 65534;
 
-void WriteAllTo(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        done += std::size_t(n);
-    }
-}
-
 // First byte: 'R' when the body ran, 'S' when the child could not drop its privileges.
 std::string ChildText(bool asOrdinaryUser, const std::function<std::string()>& body) {
     if (asOrdinaryUser && IsRoot()) {
@@ -40,6 +28,18 @@ std::string ChildText(bool asOrdinaryUser, const std::function<std::string()>& b
 }
 
 } // namespace
+
+void WriteAllTo(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        done += std::size_t(n);
+    }
+}
 
 bool IsRoot() {
     return ::geteuid() == 0;

@@ -22,4 +22,7 @@ struct ChildRun {
 // With `asOrdinaryUser` the child first becomes OrdinaryUid() / OrdinaryGid().
 ChildRun RunInChild(bool asOrdinaryUser, const std::function<std::string()>& body);
 
+// Writes all of `text` to the descriptor, again after an interrupted write; stops at an error.
+void WriteAllTo(int fd, const std::string& text);
+
 } // namespace celvo
