@@ -214,6 +214,11 @@ bool SaveOrReport(const CCrossword& crossword, const std::string& path, CliStrea
     return false;
 }
 
+void PrintChanges(const std::vector<FixChange>& changes, std::ostream& out) {
+    for (const FixChange& change : changes)
+        out << change.row + 1 << ' ' << change.column + 1 << ' ' << int(change.colour) << '\n';
+}
+
 void PrintGrid(const CCrossword& crossword, std::ostream& out) {
     for (int r = 0; r < crossword.m_nRows; ++r)
         out << FormatCells(crossword.m_cells[r], crossword.m_nCols) << '\n';

@@ -5,11 +5,13 @@
 #include "formats/puzzle_format.h"
 #include "model/crossword.h"
 #include "model/crossword_file.h"
+#include "solver/fix_suggestions.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace celvo {
 
@@ -90,6 +92,9 @@ private:
     UiLanguage m_language;
     std::string_view m_prefix;
 };
+
+// Single-cell changes as `row column colour` lines, from 1 (colour 0 the background).
+void PrintChanges(const std::vector<FixChange>& changes, std::ostream& out);
 
 // Prints the cells one row a line in the text-grid alphabet.
 void PrintGrid(const CCrossword& crossword, std::ostream& out);

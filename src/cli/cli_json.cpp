@@ -98,4 +98,13 @@ std::string JsonGrid(const CCrossword& crossword) {
     return json + "]";
 }
 
+std::string JsonChanges(const std::vector<FixChange>& changes) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        json += (i ? ", [" : "[") + std::to_string(changes[i].row + 1) + ", " +
+                std::to_string(changes[i].column + 1) + ", " +
+                std::to_string(int(changes[i].colour)) + "]";
+    return json + "]";
+}
+
 } // namespace celvo

@@ -2,10 +2,12 @@
 
 #include "model/crossword.h"
 #include "model/notice.h"
+#include "solver/fix_suggestions.h"
 #include "solver/puzzle_rating.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace celvo {
 
@@ -26,6 +28,9 @@ std::string ClueFaultFields(const Notice& fault);
 // The fields of the line-logic solve's outcome: "result" (solved, stuck, contradiction) and,
 // for a contradiction, "side" and "line" (from 1), without braces.
 std::string SolveResultFields(const SolveResult& result);
+
+// Single-cell changes as [[row, column, colour], ...], row and column from 1.
+std::string JsonChanges(const std::vector<FixChange>& changes);
 
 // The cells one row a string in the text-grid alphabet: ["1x.", ...].
 std::string JsonGrid(const CCrossword& crossword);

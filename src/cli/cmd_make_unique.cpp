@@ -1,4 +1,5 @@
 #include "cli/cli_common.h"
+#include "cli/cli_json.h"
 #include "messages/notice_texts_player.h"
 #include "model/crossword.h"
 #include "solver/make_unique.h"
@@ -14,13 +15,8 @@ constexpr int DEFAULT_MAX_CHANGES = 50;
 void PrintJson(const MadeUnique& made, std::ostream& out) {
     out << "{\"unique\": " << (made.end == MadeUnique::End::Unique ? "true" : "false")
         << ", \"differing_before\": " << made.differingBefore
-        << ", \"differing\": " << made.differingAfter << ", \"changes\": [";
-    for (std::size_t i = 0; i < made.changes.size(); ++i) {
-        const FixChange& change = made.changes[i];
-        out << (i ? ", " : "") << '[' << change.row + 1 << ", " << change.column + 1 << ", "
-            << int(change.colour) << ']';
-    }
-    out << "]}\n";
+        << ", \"differing\": " << made.differingAfter
+        << ", \"changes\": " << JsonChanges(made.changes) << "}\n";
 }
 
 } // namespace
@@ -52,14 +48,12 @@ int RunMakeUnique(const CCliParsed& args, CliStreams io) {
     default:
         break;
     }
-    if (json)
+    if (json) {
         PrintJson(made, io.out);
-    else
+    } else {
         io.out << MadeUniqueText(made, maxChanges, io.language) << '\n';
-    if (!json)
-        for (const FixChange& change : made.changes)
-            io.out << change.row + 1 << ' ' << change.column + 1 << ' ' << int(change.colour)
-                   << '\n';
+        PrintChanges(made.changes, io.out);
+    }
     if (made.end != MadeUnique::End::Unique)
         return 1;
     if (!output)

@@ -1,4 +1,5 @@
 #include "cli/cli_common.h"
+#include "cli/cli_json.h"
 #include "cli/cli_watch.h"
 #include "messages/notice_texts.h"
 #include "messages/notice_texts_author.h"
@@ -15,13 +16,9 @@ void PrintJson(const FixSuggestions& fixes, std::ostream& out, bool complete) {
     const bool already = fixes.end == FixSuggestions::End::AlreadyUnique;
     out << "{\"already_unique\": " << (already ? "true" : "false")
         << ", \"unique\": " << (already || fixes.unique ? "true" : "false")
-        << ", \"differing\": " << fixes.differingAfter << ", \"changes\": [";
-    for (std::size_t i = 0; i < fixes.changes.size(); ++i) {
-        const FixChange& change = fixes.changes[i];
-        out << (i ? ", " : "") << '[' << change.row + 1 << ", " << change.column + 1 << ", "
-            << int(change.colour) << ']';
-    }
-    out << "]" << (complete ? "" : ", \"complete\": false") << "}\n";
+        << ", \"differing\": " << fixes.differingAfter
+        << ", \"changes\": " << JsonChanges(fixes.changes)
+        << (complete ? "" : ", \"complete\": false") << "}\n";
 }
 
 } // namespace
@@ -46,9 +43,7 @@ int RunSuggest(const CCliParsed& args, CliStreams io) {
         if (args.Has("--json"))
             PrintJson(fixes, io.out, false);
         else
-            for (const FixChange& change : fixes.changes)
-                io.out << change.row + 1 << ' ' << change.column + 1 << ' ' << int(change.colour)
-                       << '\n';
+            PrintChanges(fixes.changes, io.out);
         ReportStoppedEarly(end, io);
         return WatchExitCode(end);
     }
@@ -69,8 +64,7 @@ int RunSuggest(const CCliParsed& args, CliStreams io) {
     }
     if (fixes.end == FixSuggestions::End::AlreadyUnique || !fixes.unique)
         io.out << FixSummaryText(fixes, io.language) << '\n';
-    for (const FixChange& change : fixes.changes)
-        io.out << change.row + 1 << ' ' << change.column + 1 << ' ' << int(change.colour) << '\n';
+    PrintChanges(fixes.changes, io.out);
     return 0;
 }
 
