@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace celvo {
 
@@ -292,36 +293,135 @@ template <int N> void SetWord(LongBits<N>& x, int index, std::uint64_t word) {
     x.w[index] = word;
 }
 
-// The exact solve of a line that FitsInWideBits for `Bits` (MAX cells at most).
-template <typename Bits, int MAX>
-bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
-    static_assert(std::endian::native == std::endian::little, "CellsWithValue reads lanes so");
-    const int L = int(cells.size());
-    const int k = int(runs.size());
-    // Only background and the runs' colours can be placed; a cell loses every other value.
-    CellMask placeable = BACKGROUND_BIT;
-    for (const LineRun& run : runs)
-        placeable |= ColorBit(run.color);
-    Bits valueCells[COLOR_SLOTS] = {};
-    for (CellMask values = placeable; values != 0; values &= CellMask(values - 1)) {
-        const int value = std::countr_zero(values);
-        for (int word = 0; 64 * word < L; ++word)
-            SetWord(valueCells[value], word,
-                    CellsWithValue(cells.data() + 64 * word, std::min(64, L - 64 * word), value));
+// Word `index` of a set, 0 beyond its last word.
+template <int N> std::uint64_t WordOrZero(const LongBits<N>& x, int index) {
+    return index < N ? x.w[index] : 0;
+}
+template <int N> void OrWord(LongBits<N>& x, int index, std::uint64_t word) {
+    if (index < N)
+        x.w[index] |= word;
+}
+
+// The 64 bits of x from bit `from` (at least -1) up.
+template <typename Line> std::uint64_t BitsFrom(const Line& x, int from) {
+    if (from < 0)
+        return WordOrZero(x, 0) << 1;
+    const int index = from >> 6, shift = from & 63;
+    const std::uint64_t low = WordOrZero(x, index) >> shift;
+    return shift == 0 ? low : low | WordOrZero(x, index + 1) << (64 - shift);
+}
+std::uint64_t BitsFrom(WideBits x, int from) {
+    return from < 0 ? std::uint64_t(x) << 1 : std::uint64_t(x >> from);
+}
+// x |= word << at, for `at` of -1 and up.
+template <typename Line> void OrBitsAt(Line& x, std::uint64_t word, int at) {
+    if (at < 0) {
+        OrWord(x, 0, word >> 1);
+        return;
     }
+    const int index = at >> 6, shift = at & 63;
+    OrWord(x, index, word << shift);
+    if (shift != 0)
+        OrWord(x, index + 1, word >> (64 - shift));
+}
+
+void OrBitsAt(WideBits& x, std::uint64_t word, int at) {
+    x |= at < 0 ? WideBits(word >> 1) : at < 128 ? WideBits(word) << at : 0;
+}
+
+// The bits of a line's set from `origin` up, as many as a frame holds.
+template <typename Frame, typename Line> Frame Window(const Line& x, int origin) {
+    if constexpr (std::is_same_v<Frame, std::uint64_t>)
+        return BitsFrom(x, origin);
+    else
+        return Frame(BitsFrom(x, origin)) | Frame(BitsFrom(x, origin + 64)) << 64;
+}
+template <typename Frame, typename Line> void OrWindowAt(Line& x, const Frame& window, int origin) {
+    OrBitsAt(x, std::uint64_t(window), origin);
+    if constexpr (!std::is_same_v<Frame, std::uint64_t>)
+        OrBitsAt(x, std::uint64_t(window >> 64), origin + 64);
+}
+
+// Frames: every state of run j (and of the positions after runs 0..j-1) lies within the
+// line's slack of the least position runs 0..j-1 need, so the sets of a long line with little
+// slack fit in a narrower word, each at its own origin. The recurrences stay as above: bit o
+// of frame j is position origin[j] + o, origin[j] being one less than the cells runs 0..j-1
+// need, and the end of run j is its start moved to frame j + 1, one bit down across the gap
+// before run j.
+template <typename Frame> struct FramedPass {
+    const LineRun* runs;
+    int k;
+    bool reversed; // runs read from the last: the mirrored line
+    const LineRun& Run(int j) const { return runs[reversed ? k - 1 - j : j]; }
+    bool GapBefore(int j) const { return j > 0 && j < k && Run(j - 1).color == Run(j).color; }
+};
+
+template <typename Frame, typename Line>
+void PlaceInFrames(const FramedPass<Frame>& pass, const Line* valueCells, int* origin,
+                   Frame* backgroundAt, Frame* placed, Frame* starts) {
+    origin[0] = -1;
+    backgroundAt[0] = Window<Frame>(valueCells[0], -1);
+    Frame startable = placed[0] = SpreadOverBackground<Frame>(Frame(2), backgroundAt[0]);
+    for (int j = 0; j < pass.k; ++j) {
+        const LineRun run = pass.Run(j);
+        const int gap = pass.GapBefore(j);
+        starts[j] =
+            startable & RunStarts(Window<Frame>(valueCells[run.color], origin[j]), int(run.length));
+        origin[j + 1] = origin[j] + run.length + gap;
+        const Frame background = backgroundAt[j + 1] = Window<Frame>(valueCells[0], origin[j + 1]);
+        const Frame ends = starts[j] >> gap;
+        placed[j + 1] = SpreadOverBackground<Frame>(ends, background);
+        startable = pass.GapBefore(j + 1)
+                        ? SpreadOverBackground<Frame>((ends & background) << 1, background)
+                        : placed[j + 1];
+    }
+}
+
+// The exact solve on frames: adds to `possible` (per value, the line's cells that may take
+// it) and says whether any arrangement fits. Needs slack + longest run + 4 bits in a Frame.
+template <typename Frame, typename Line, int MAX>
+bool SolveInFrames(std::span<const LineRun> runs, int slack, const Line* valueCells,
+                   const Line* mirroredCells, Line* possible) {
+    constexpr int WIDTH = 8 * sizeof(Frame);
+    const int k = int(runs.size());
+    const FramedPass<Frame> forward{runs.data(), k, false}, backward{runs.data(), k, true};
+    int origin[MAX + 1], originBack[MAX + 1];
+    Frame background[MAX + 1], backgroundBack[MAX + 1];
+    Frame placed[MAX + 1], starts[MAX], placedBack[MAX + 1], startsBack[MAX];
+    PlaceInFrames(forward, valueCells, origin, background, placed, starts);
+    if (!TestBit(placed[k], slack + 1))
+        return false;
+    PlaceInFrames(backward, mirroredCells, originBack, backgroundBack, placedBack, startsBack);
+    // rest[j] in frame j: position p is bit slack + gap + 2 - q of the mirrored frame's bit q.
+    Frame rest[MAX + 1];
+    for (int j = 0; j <= k; ++j) {
+        const int gap = forward.GapBefore(j);
+        rest[j] = Reverse(placedBack[k - j], WIDTH) >> (WIDTH - 3 - slack - gap);
+    }
+    for (int j = 0; j <= k; ++j) {
+        OrWindowAt(possible[0], placed[j] & (rest[j] >> 1) & background[j], origin[j]);
+        if (j == k)
+            break;
+        // Where run j may end, in frame j + 1, then moved to its starts in frame j.
+        const Frame ends =
+            forward.GapBefore(j + 1) ? background[j + 1] & (rest[j + 1] >> 1) : rest[j + 1];
+        const Frame fitting = starts[j] & (ends << forward.GapBefore(j));
+        OrWindowAt(possible[runs[j].color], Covered(fitting, int(runs[j].length)), origin[j]);
+    }
+    return true;
+}
+
+// The exact solve on sets of the whole line: adds to `possible` as SolveInFrames does.
+template <typename Bits, int MAX>
+bool SolveWhole(std::span<const LineRun> runs, int L, const Bits* valueCells,
+                const Bits* mirroredCells, Bits* possible) {
+    const int k = int(runs.size());
     const Bits background = valueCells[0];
-    // The mirrored line, each colour mirrored once however many runs it has.
-    Bits mirroredCells[COLOR_SLOTS];
-    std::uint32_t mirrored = 0;
     WideRun<Bits> forward[MAX], backward[MAX];
     for (int j = 0; j < k; ++j) {
         const int colour = runs[j].color;
         const bool gap = j > 0 && runs[j - 1].color == colour;
         forward[j] = {runs[j].length, gap, valueCells[colour]};
-        if ((mirrored >> colour & 1) == 0) {
-            mirroredCells[colour] = Reverse(valueCells[colour], L);
-            mirrored |= 1u << colour;
-        }
         // Mirrored, run j is preceded by run j + 1.
         const bool gapAfter = j + 1 < k && runs[j + 1].color == colour;
         backward[k - 1 - j] = {runs[j].length, gapAfter, mirroredCells[colour]};
@@ -331,17 +431,16 @@ bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
     if (!TestBit(placed[k], L))
         return false;
     Bits placedBack[MAX + 1], startableBack[MAX + 1], startsBack[MAX];
-    PlaceWideFromTheLeft(backward, k, Reverse(background, L), placedBack, startableBack,
-                         startsBack);
+    PlaceWideFromTheLeft(backward, k, mirroredCells[0], placedBack, startableBack, startsBack);
     // rest[j]: the positions from which runs j..k-1 fit with only background before them.
     Bits rest[MAX + 1];
     for (int j = 0; j <= k; ++j)
         rest[j] = Reverse(placedBack[k - j], L + 1);
 
-    Bits possible[COLOR_SLOTS] = {};
+    Bits mayBeBackground = {};
     for (int j = 0; j <= k; ++j)
-        possible[0] |= placed[j] & (rest[j] >> 1);
-    possible[0] &= background;
+        mayBeBackground |= placed[j] & (rest[j] >> 1);
+    possible[0] |= mayBeBackground & background;
     for (int j = 0; j < k; ++j) {
         const Bits ends = j + 1 == k                 ? rest[k]
                           : forward[j + 1].gapBefore ? (rest[j + 1] >> 1) & background
@@ -349,6 +448,55 @@ bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
         possible[runs[j].color] |=
             Covered(starts[j] & (ends >> forward[j].length), forward[j].length);
     }
+    return true;
+}
+
+// The exact solve of a line that FitsInWideBits for `Bits` (MAX cells at most).
+template <typename Bits, int MAX>
+bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
+    static_assert(std::endian::native == std::endian::little, "CellsWithValue reads lanes so");
+    const int L = int(cells.size());
+    // Only background and the runs' colours can be placed; a cell loses every other value.
+    CellMask placeable = BACKGROUND_BIT;
+    int need = 0, longest = 0;
+    for (std::size_t j = 0; j < runs.size(); ++j) {
+        placeable |= ColorBit(runs[j].color);
+        need += runs[j].length + (j > 0 && runs[j - 1].color == runs[j].color);
+        longest = std::max(longest, int(runs[j].length));
+    }
+    if (need > L)
+        return false;
+    Bits valueCells[COLOR_SLOTS] = {};
+    // The mirrored line, each value mirrored once however many runs have it.
+    Bits mirroredCells[COLOR_SLOTS];
+    for (CellMask values = placeable; values != 0; values &= CellMask(values - 1)) {
+        const int value = std::countr_zero(values);
+        for (int word = 0; 64 * word < L; ++word)
+            SetWord(valueCells[value], word,
+                    CellsWithValue(cells.data() + 64 * word, std::min(64, L - 64 * word), value));
+        mirroredCells[value] = Reverse(valueCells[value], L);
+    }
+    Bits possible[COLOR_SLOTS] = {};
+    // Frames as narrow as the slack allows: one word where it is small, two for longer lines.
+    const int slack = L - need, framed = slack + longest + 4;
+    bool fits = false, solved = false;
+    if constexpr (!std::is_same_v<Bits, std::uint64_t>) {
+        if (framed <= 64) {
+            fits = SolveInFrames<std::uint64_t, Bits, MAX>(runs, slack, valueCells, mirroredCells,
+                                                           possible);
+            solved = true;
+        } else if constexpr (!std::is_same_v<Bits, WideBits>) {
+            if (framed <= 128) {
+                fits = SolveInFrames<WideBits, Bits, MAX>(runs, slack, valueCells, mirroredCells,
+                                                          possible);
+                solved = true;
+            }
+        }
+    }
+    if (!solved)
+        fits = SolveWhole<Bits, MAX>(runs, L, valueCells, mirroredCells, possible);
+    if (!fits)
+        return false;
     // Only the cells that lose a value are written: most keep all of theirs.
     for (CellMask values = placeable; values != 0; values &= CellMask(values - 1)) {
         const int value = std::countr_zero(values);

@@ -27,7 +27,9 @@ namespace celvo {
 // 64-bit words:
 // bit p of a set says the state at position p holds, placing a run shifts the set of its
 // possible starts by its length, and stepping over background cells is one addition, whose
-// carry runs through a stretch of cells that may be background.
+// carry runs through a stretch of cells that may be background. Since every state of run j
+// lies within the line's slack of the least position runs 0..j-1 need, a long line with little
+// to spare keeps each row in a word as wide as its slack, offset to that position.
 
 using CellMask = std::uint16_t;
 constexpr CellMask BACKGROUND_BIT = 1;
