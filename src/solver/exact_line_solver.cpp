@@ -75,12 +75,13 @@ std::uint64_t ReverseBits(std::uint64_t x) {
 // (bit i of `background`: cell i may be, so position i leads to i + 1). Adding a start to a
 // stretch of ones carries through it to the first zero; the bits the carry flips are the
 // positions passed. Bits is a 64- or 128-bit unsigned word.
-template <typename Bits> Bits SpreadOverBackground(Bits from, Bits background) {
+template <typename Bits>
+[[gnu::always_inline]] inline Bits SpreadOverBackground(Bits from, Bits background) {
     return ((background + (from & background)) ^ background) | from;
 }
 
 // Starts s at which a run of `length` fits: cells s..s+length-1 all in `fill`.
-template <typename Bits> Bits RunStarts(Bits fill, int length) {
+template <typename Bits> [[gnu::always_inline]] inline Bits RunStarts(Bits fill, int length) {
     int span = 1;
     for (; span * 2 <= length; span *= 2)
         fill &= fill >> span;
@@ -88,7 +89,7 @@ template <typename Bits> Bits RunStarts(Bits fill, int length) {
 }
 
 // Every cell that a run of `length` starting in `starts` covers.
-template <typename Bits> Bits Covered(Bits starts, int length) {
+template <typename Bits> [[gnu::always_inline]] inline Bits Covered(Bits starts, int length) {
     int span = 1;
     for (; span * 2 <= length; span *= 2)
         starts |= starts << span;
@@ -109,8 +110,9 @@ void PlaceFromTheLeft(const int* lengths, int k, std::uint64_t fill, std::uint64
 }
 
 // Lines of up to 255 cells in any colours: the same recurrences on sets of positions 0..L, in
-// one 128-bit word for lines of up to 127 cells and in three or four 64-bit words for longer
-// ones (positions up to 191 or 255), where a run may start right after one of another colour.
+// one 64-bit word up to 63 cells, one 128-bit word up to 127 and three or four 64-bit words for
+// longer ones (positions up to 191 or 255), where a run may start right after one of another
+// colour.
 using WideBits = unsigned __int128;
 constexpr int MAX_WIDE_LINE = 127;
 constexpr int MAX_THREE_WORD_LINE = 191;
@@ -119,31 +121,33 @@ constexpr int MAX_LONG_LINE = 255;
 // N words, lowest first, with the operations the recurrences use: the carry of an addition
 // runs from word to word, and shifts (by 0..255) move bits across words.
 template <int N> struct LongBits {
-    std::uint64_t w[N] = {};
+    // Left uninitialised by default, as the one-word sets are: the tables of a solve are
+    // written before they are read, and zeroing them would cost more than the solve.
+    std::uint64_t w[N];
     LongBits() = default;
     LongBits(std::uint64_t low) : w{low} {}
 
-    friend LongBits operator&(LongBits a, const LongBits& b) {
+    [[gnu::always_inline]] friend LongBits operator&(LongBits a, const LongBits& b) {
         for (int i = 0; i < N; ++i)
             a.w[i] &= b.w[i];
         return a;
     }
-    friend LongBits operator|(LongBits a, const LongBits& b) {
+    [[gnu::always_inline]] friend LongBits operator|(LongBits a, const LongBits& b) {
         for (int i = 0; i < N; ++i)
             a.w[i] |= b.w[i];
         return a;
     }
-    friend LongBits operator^(LongBits a, const LongBits& b) {
+    [[gnu::always_inline]] friend LongBits operator^(LongBits a, const LongBits& b) {
         for (int i = 0; i < N; ++i)
             a.w[i] ^= b.w[i];
         return a;
     }
-    friend LongBits operator~(LongBits a) {
+    [[gnu::always_inline]] friend LongBits operator~(LongBits a) {
         for (int i = 0; i < N; ++i)
             a.w[i] = ~a.w[i];
         return a;
     }
-    friend LongBits operator+(LongBits a, const LongBits& b) {
+    [[gnu::always_inline]] friend LongBits operator+(LongBits a, const LongBits& b) {
         unsigned long long carry = 0;
         for (int i = 0; i < N; ++i) {
             const unsigned __int128 sum = (unsigned __int128)a.w[i] + b.w[i] + carry;
@@ -152,8 +156,16 @@ template <int N> struct LongBits {
         }
         return a;
     }
-    friend LongBits operator<<(const LongBits& a, int n) {
-        LongBits r;
+    // Most shifts are by less than a word (run lengths, one step): those take one pass
+    // without the word offset.
+    [[gnu::always_inline]] friend LongBits operator<<(const LongBits& a, int n) {
+        LongBits r(0);
+        if (n < 64) {
+            r.w[0] = a.w[0] << n;
+            for (int i = 1; i < N; ++i)
+                r.w[i] = (a.w[i] << n) | ((a.w[i - 1] >> 1) >> (63 - n));
+            return r;
+        }
         const int words = n >> 6, bits = n & 63;
         for (int i = N - 1; i >= words; --i) {
             r.w[i] = a.w[i - words] << bits;
@@ -162,8 +174,14 @@ template <int N> struct LongBits {
         }
         return r;
     }
-    friend LongBits operator>>(const LongBits& a, int n) {
-        LongBits r;
+    [[gnu::always_inline]] friend LongBits operator>>(const LongBits& a, int n) {
+        LongBits r(0);
+        if (n < 64) {
+            for (int i = 0; i + 1 < N; ++i)
+                r.w[i] = (a.w[i] >> n) | ((a.w[i + 1] << 1) << (63 - n));
+            r.w[N - 1] = a.w[N - 1] >> n;
+            return r;
+        }
         const int words = n >> 6, bits = n & 63;
         for (int i = 0; i + words < N; ++i) {
             r.w[i] = a.w[i + words] >> bits;
@@ -176,43 +194,34 @@ template <int N> struct LongBits {
     LongBits& operator|=(const LongBits& b) { return *this = *this | b; }
 };
 
+// Lines of up to 63 cells in several colours take one 64-bit word (positions 0..L).
+constexpr int MAX_ONE_WORD_LINE = 63;
+
+bool TestBit(std::uint64_t x, int i) {
+    return (x >> i) & 1;
+}
+std::uint64_t Word(std::uint64_t x, int) {
+    return x;
+}
+std::uint64_t Reverse(std::uint64_t x, int width) {
+    return ReverseBits(x) >> (64 - width);
+}
+void SetWord(std::uint64_t& x, int, std::uint64_t word) {
+    x = word;
+}
+
 bool TestBit(WideBits x, int i) {
     return (x >> i) & 1;
 }
 template <int N> bool TestBit(const LongBits<N>& x, int i) {
     return (x.w[i >> 6] >> (i & 63)) & 1;
 }
-// The lowest set bit's position, of a set that is not empty.
-int LowestBit(WideBits x) {
-    const std::uint64_t low = std::uint64_t(x);
-    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(std::uint64_t(x >> 64));
+// Word `index` of x, 64 bits from bit 64 * index.
+std::uint64_t Word(WideBits x, int index) {
+    return std::uint64_t(x >> (64 * index));
 }
-template <int N> int LowestBit(const LongBits<N>& x) {
-    int i = 0;
-    while (x.w[i] == 0)
-        ++i;
-    return 64 * i + std::countr_zero(x.w[i]);
-}
-bool IsEmpty(WideBits x) {
-    return x == 0;
-}
-template <int N> bool IsEmpty(const LongBits<N>& x) {
-    for (int i = 0; i < N; ++i) {
-        if (x.w[i] != 0)
-            return false;
-    }
-    return true;
-}
-// x without its lowest set bit.
-WideBits WithoutLowest(WideBits x) {
-    return x & (x - 1);
-}
-template <int N> LongBits<N> WithoutLowest(LongBits<N> x) {
-    int i = 0;
-    while (x.w[i] == 0)
-        ++i;
-    x.w[i] &= x.w[i] - 1;
-    return x;
+template <int N> std::uint64_t Word(const LongBits<N>& x, int index) {
+    return x.w[index];
 }
 
 // The lowest `width` bits of x in reverse order.
@@ -234,14 +243,15 @@ template <typename Bits> struct WideRun {
     Bits fill;      // the cells that may have the run's colour
 };
 
-// As PlaceFromTheLeft, with runs of several colours.
+// As PlaceFromTheLeft, with runs of several colours; starts[j] keeps where run j may start
+// after runs 0..j-1, for the pass that meets the other end.
 template <typename Bits>
 void PlaceWideFromTheLeft(const WideRun<Bits>* runs, int k, const Bits& background, Bits* placed,
-                          Bits* startable) {
+                          Bits* startable, Bits* starts) {
     startable[0] = placed[0] = SpreadOverBackground<Bits>(Bits(1), background);
     for (int j = 0; j < k; ++j) {
-        const Bits ends = (startable[j] & RunStarts(runs[j].fill, runs[j].length))
-                          << runs[j].length;
+        starts[j] = startable[j] & RunStarts(runs[j].fill, runs[j].length);
+        const Bits ends = starts[j] << runs[j].length;
         placed[j + 1] = SpreadOverBackground<Bits>(ends, background);
         startable[j + 1] = j + 1 < k && runs[j + 1].gapBefore
                                ? SpreadOverBackground<Bits>((ends & background) << 1, background)
@@ -316,12 +326,13 @@ bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
         const bool gapAfter = j + 1 < k && runs[j + 1].color == colour;
         backward[k - 1 - j] = {runs[j].length, gapAfter, mirroredCells[colour]};
     }
-    Bits placed[MAX + 1], startable[MAX + 1];
-    PlaceWideFromTheLeft(forward, k, background, placed, startable);
+    Bits placed[MAX + 1], startable[MAX + 1], starts[MAX];
+    PlaceWideFromTheLeft(forward, k, background, placed, startable, starts);
     if (!TestBit(placed[k], L))
         return false;
-    Bits placedBack[MAX + 1], startableBack[MAX + 1];
-    PlaceWideFromTheLeft(backward, k, Reverse(background, L), placedBack, startableBack);
+    Bits placedBack[MAX + 1], startableBack[MAX + 1], startsBack[MAX];
+    PlaceWideFromTheLeft(backward, k, Reverse(background, L), placedBack, startableBack,
+                         startsBack);
     // rest[j]: the positions from which runs j..k-1 fit with only background before them.
     Bits rest[MAX + 1];
     for (int j = 0; j <= k; ++j)
@@ -335,16 +346,17 @@ bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
         const Bits ends = j + 1 == k                 ? rest[k]
                           : forward[j + 1].gapBefore ? (rest[j + 1] >> 1) & background
                                                      : rest[j + 1];
-        const Bits starts = startable[j] & RunStarts(forward[j].fill, forward[j].length) &
-                            (ends >> forward[j].length);
-        possible[runs[j].color] |= Covered(starts, forward[j].length);
+        possible[runs[j].color] |=
+            Covered(starts[j] & (ends >> forward[j].length), forward[j].length);
     }
     // Only the cells that lose a value are written: most keep all of theirs.
     for (CellMask values = placeable; values != 0; values &= CellMask(values - 1)) {
         const int value = std::countr_zero(values);
-        for (Bits lost = valueCells[value] & ~possible[value]; !IsEmpty(lost);
-             lost = WithoutLowest(lost))
-            cells[LowestBit(lost)] &= CellMask(~ColorBit(value));
+        const Bits lost = valueCells[value] & ~possible[value];
+        for (int word = 0; 64 * word < L; ++word) {
+            for (std::uint64_t bits = Word(lost, word); bits != 0; bits &= bits - 1)
+                cells[64 * word + std::countr_zero(bits)] &= CellMask(~ColorBit(value));
+        }
     }
     for (CellMask& cell : cells)
         cell &= placeable;
@@ -454,6 +466,8 @@ bool CExactLineSolver::SolveOpen(std::span<const LineRun> runs, std::span<CellMa
     const int k = int(runs.size());
     if (m_bBitSets && FitsInBitSets(runs, L))
         return SolveOneColour(runs, cells);
+    if (m_bBitSets && FitsInWideBits(runs, L, MAX_ONE_WORD_LINE))
+        return SolveWide<std::uint64_t, MAX_ONE_WORD_LINE>(runs, cells);
     if (m_bBitSets && FitsInWideBits(runs, L, MAX_WIDE_LINE))
         return SolveWide<WideBits, MAX_WIDE_LINE>(runs, cells);
     if (m_bBitSets && m_bLongBitSets && FitsInWideBits(runs, L, MAX_THREE_WORD_LINE))

@@ -23,8 +23,8 @@ namespace celvo {
 // cell next to the boundary ends a run. Work is O(k * slack) per line, slack being what the
 // line has to spare beyond its runs' least length.
 //
-// Lines of up to 127 cells take the same recurrences with a whole row of states in one word
-// (longer ones in four):
+// Lines of up to 255 cells take the same recurrences with a whole row of states in one to four
+// 64-bit words:
 // bit p of a set says the state at position p holds, placing a run shifts the set of its
 // possible starts by its length, and stepping over background cells is one addition, whose
 // carry runs through a stretch of cells that may be background.
@@ -60,7 +60,7 @@ bool SolveOneColourBits(std::span<const LineRun> runs, int L, std::uint64_t& fil
 class CExactLineSolver {
 public:
     // With `bitSets` (the search's choice) a line of at most 127 cells is solved by the same
-    // recurrences on sets of positions in one 128-bit word (64-bit for 63 cells in one colour),
+    // recurrences on sets of positions in one 128-bit word (64-bit up to 63 cells),
     // a few word operations per run where the tables take one per state; without, every line
     // takes the tables (the yardstick of the tests and the benchmark).
     // `longBitSets` (with `bitSets`) takes lines of 128 to 255 cells on sets of four words too.

@@ -170,3 +170,54 @@ TEST(ExactLineSolver, BitSetsAgreeWithTheTablesOnLongLines) {
     EXPECT_GT(contradictions, 3000);
     EXPECT_GT(narrowed, 3000);
 }
+
+TEST(ExactLineSolver, BitSetsAgreeWithTheTablesAtEveryWordBoundary) {
+    // The bit sets change width at these lengths (one word up to 63 cells, two up to 127, three
+    // up to 191, four beyond), where a shift or a carry across words is most easily off by one;
+    // runs in up to 15 colours, lines from pictures (so that most fit) with cells known or
+    // wrongly known at random, and long runs that cross a word.
+    std::mt19937 rng(4321);
+    CExactLineSolver bits, tables(false);
+    for (int length : {62, 63, 64, 65, 126, 127, 128, 129, 190, 191, 192, 193, 254, 255}) {
+        for (int colours : {1, 2, 15}) {
+            int contradictions = 0, narrowed = 0;
+            for (int trial = 0; trial < 300; ++trial) {
+                const int painted = int(rng() % 100), longest = trial % 3 ? 4 : 90;
+                std::vector<int> picture(length, 0);
+                for (int p = 0; p < length;) {
+                    const int stretch = 1 + int(rng() % longest);
+                    const int value = int(rng() % 100) < painted ? 1 + int(rng() % colours) : 0;
+                    for (int q = p; q < std::min(length, p + stretch); ++q)
+                        picture[q] = value;
+                    p += stretch;
+                }
+                std::vector<LineRun> runs;
+                for (int p = 0; p < length; ++p) {
+                    if (picture[p] != 0 &&
+                        (p == 0 || picture[p - 1] != picture[p] || runs.back().length == 127))
+                        runs.push_back({0, std::uint8_t(picture[p])});
+                    if (picture[p] != 0)
+                        ++runs.back().length;
+                }
+                const CellMask all = CellMask((2u << colours) - 1);
+                std::vector<CellMask> cells(length, all);
+                const int known = int(rng() % 60), wrong = trial % 4 == 0 ? 2 : 0;
+                for (int p = 0; p < length; ++p) {
+                    if (int(rng() % 100) < known)
+                        cells[p] = ColorBit(picture[p]);
+                    if (int(rng() % 100) < wrong)
+                        cells[p] = CellMask(rng() % (all + 1));
+                }
+                std::vector<CellMask> byBits = cells, byTables = cells;
+                const bool fits = tables.Solve(runs, byTables);
+                ASSERT_EQ(bits.Solve(runs, byBits), fits)
+                    << "length " << length << Describe(runs, cells);
+                ASSERT_EQ(byBits, byTables) << "length " << length << Describe(runs, cells);
+                contradictions += !fits;
+                narrowed += fits && byTables != cells;
+            }
+            EXPECT_GT(contradictions, 10) << "length " << length << ", colours " << colours;
+            EXPECT_GT(narrowed, 100) << "length " << length << ", colours " << colours;
+        }
+    }
+}
