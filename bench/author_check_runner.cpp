@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         }
     }
     for (const SeededSet& set : SeededSets()) {
-        // The one 255 x 255 crossword measures the search's memory, not a rating.
+        // The 255 x 255 crosswords measure the search at its largest size, not a rating.
         if (set.size == 255 || !Wanted(sets, set.name))
             continue;
         for (const NamedCrossword& seeded : SeededCrosswords(set))

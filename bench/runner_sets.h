@@ -21,7 +21,8 @@ struct SeededSet {
 };
 
 // r30x2 r30x4 r50x2 r80x4 r80x4d55 (55 % of the cells painted, where the line solver takes
-// most of the time) r150x6, then r255x4, the one largest crossword (a memory measurement).
+// most of the time) r150x6, then the largest ones, only when named: r255x4 (one crossword) and
+// r255x5 (three, five colours).
 const std::vector<SeededSet>& SeededSets();
 
 // The crosswords of `set` (clues calculated from seeded random pictures), named "NAME-i".

@@ -8,9 +8,9 @@
 // usage: search_corpus_runner [--limit SECONDS] [--jobs N] [--sets a,b,...] [--engines a,b,...]
 //                             [--modes max2,full] [--only name,...] [--files a.nmg,...] [--rows]
 //                             [--write DIR]
-// Sets: corpus r30x2 r30x4 r50x2 r80x4 r80x4d55 r150x6 r255x4 (size, colours with the background,
-// d55 with 55 % of the cells painted instead of half; the last, one crossword, only when named,
-// for the memory a search takes at the largest size);
+// Sets: corpus r30x2 r30x4 r50x2 r80x4 r80x4d55 r150x6 r255x4 r255x5 (size, colours with the
+// background, d55 with 55 % of the cells painted instead of half; the last two, one crossword and
+// three, only when named: the largest size);
 // engines: plain (no pruning, no line cache, no bit sets: the engine before the checks), cache
 // (plain with the line cache), bits (cache and bit-set lines), check (checks without probing),
 // nocache (probing checks without the line cache), tables (probing checks without bit-set lines),
@@ -26,10 +26,11 @@
 // noelim (the solver without variable elimination on every grid), plainsat (the solver without
 // any simplifying on every grid), nodes10 (the product's with each probing check handing over
 // to the solver after ten nodes, as before the probe budget), budget100, budget400, budget1600
-// (the product's with that many probes a cell before the solver, where it has 25). The ablations
-// check from the first step. --files runs the files named instead of the sets. --rows prints one
-// line per run besides the summary. --write DIR writes the crosswords chosen into DIR, as NAME.nmg
-// and in the peer solver's text format as NAME.g, and runs nothing.
+// (the product's with that many probes a cell before the solver, where it has 25), unchecked (the
+// product's lines with neither checks nor the root's probing: the ordered descent alone). The
+// other ablations check from the first step. --files runs the files named instead of the sets.
+// --rows prints one line per run besides the summary. --write DIR writes the crosswords chosen
+// into DIR, as NAME.nmg and in the peer solver's text format as NAME.g, and runs nothing.
 
 #include "counting_handler.h"
 #include "crossword_builders.h"
@@ -104,6 +105,15 @@ SearchTuning Budgeted(std::uint32_t probesPerCell) {
     return tuning;
 }
 
+// The product's without any checks or the root's probing: the ordered descent alone, on the
+// product's lines.
+SearchTuning Unchecked() {
+    SearchTuning tuning;
+    tuning.checkSubtrees = false;
+    tuning.probeRoot = SearchTuning::Use::Never;
+    return tuning;
+}
+
 const Engine ENGINES[] = {
     {"plain", Tuned(false, 0, false, false, false, false)},
     {"cache", Tuned(false, 0, false, true, false, false)},
@@ -130,6 +140,7 @@ const Engine ENGINES[] = {
     {"budget100", Budgeted(100)},
     {"budget400", Budgeted(400)},
     {"budget1600", Budgeted(1600)},
+    {"unchecked", Unchecked()},
 };
 
 struct Puzzle {
