@@ -293,50 +293,49 @@ template <int N> void SetWord(LongBits<N>& x, int index, std::uint64_t word) {
     x.w[index] = word;
 }
 
-// Word `index` of a set, 0 beyond its last word.
-template <int N> std::uint64_t WordOrZero(const LongBits<N>& x, int index) {
-    return index < N ? x.w[index] : 0;
-}
-template <int N> void OrWord(LongBits<N>& x, int index, std::uint64_t word) {
-    if (index < N)
-        x.w[index] |= word;
-}
+// A multi-word set with a zero word below and two above, so that a window at any origin from
+// -1 to the line's end reads and writes whole words without a test.
+template <int N> struct PaddedBits {
+    std::uint64_t w[N + 3];
+    PaddedBits() : w{} {}
+    explicit PaddedBits(const LongBits<N>& x) : w{} { std::copy_n(x.w, N, w + 1); }
+    LongBits<N> Unpadded() const {
+        LongBits<N> x;
+        std::copy_n(w + 1, N, x.w);
+        return x;
+    }
+};
 
 // The 64 bits of x from bit `from` (at least -1) up.
-template <typename Line> std::uint64_t BitsFrom(const Line& x, int from) {
-    if (from < 0)
-        return WordOrZero(x, 0) << 1;
-    const int index = from >> 6, shift = from & 63;
-    const std::uint64_t low = WordOrZero(x, index) >> shift;
-    return shift == 0 ? low : low | WordOrZero(x, index + 1) << (64 - shift);
+template <int N>
+[[gnu::always_inline]] inline std::uint64_t BitsFrom(const PaddedBits<N>& x, int from) {
+    const int index = (from + 64) >> 6, shift = (from + 64) & 63;
+    return (x.w[index] >> shift) | ((x.w[index + 1] << 1) << (63 - shift));
 }
 std::uint64_t BitsFrom(WideBits x, int from) {
     return from < 0 ? std::uint64_t(x) << 1 : std::uint64_t(x >> from);
 }
 // x |= word << at, for `at` of -1 and up.
-template <typename Line> void OrBitsAt(Line& x, std::uint64_t word, int at) {
-    if (at < 0) {
-        OrWord(x, 0, word >> 1);
-        return;
-    }
-    const int index = at >> 6, shift = at & 63;
-    OrWord(x, index, word << shift);
-    if (shift != 0)
-        OrWord(x, index + 1, word >> (64 - shift));
+template <int N>
+[[gnu::always_inline]] inline void OrBitsAt(PaddedBits<N>& x, std::uint64_t word, int at) {
+    const int index = (at + 64) >> 6, shift = (at + 64) & 63;
+    x.w[index] |= word << shift;
+    x.w[index + 1] |= (word >> 1) >> (63 - shift);
 }
-
 void OrBitsAt(WideBits& x, std::uint64_t word, int at) {
     x |= at < 0 ? WideBits(word >> 1) : at < 128 ? WideBits(word) << at : 0;
 }
 
 // The bits of a line's set from `origin` up, as many as a frame holds.
-template <typename Frame, typename Line> Frame Window(const Line& x, int origin) {
+template <typename Frame, typename Line>
+[[gnu::always_inline]] inline Frame Window(const Line& x, int origin) {
     if constexpr (std::is_same_v<Frame, std::uint64_t>)
         return BitsFrom(x, origin);
     else
         return Frame(BitsFrom(x, origin)) | Frame(BitsFrom(x, origin + 64)) << 64;
 }
-template <typename Frame, typename Line> void OrWindowAt(Line& x, const Frame& window, int origin) {
+template <typename Frame, typename Line>
+[[gnu::always_inline]] inline void OrWindowAt(Line& x, const Frame& window, int origin) {
     OrBitsAt(x, std::uint64_t(window), origin);
     if constexpr (!std::is_same_v<Frame, std::uint64_t>)
         OrBitsAt(x, std::uint64_t(window >> 64), origin + 64);
@@ -407,6 +406,26 @@ bool SolveInFrames(std::span<const LineRun> runs, int slack, const Line* valueCe
             forward.GapBefore(j + 1) ? background[j + 1] & (rest[j + 1] >> 1) : rest[j + 1];
         const Frame fitting = starts[j] & (ends << forward.GapBefore(j));
         OrWindowAt(possible[runs[j].color], Covered(fitting, int(runs[j].length)), origin[j]);
+    }
+    return true;
+}
+
+// The same for a multi-word line, on padded copies of the values it places.
+template <typename Frame, int N, int MAX>
+bool SolveInFrames(std::span<const LineRun> runs, int slack, CellMask placeable,
+                   const LongBits<N>* valueCells, const LongBits<N>* mirroredCells,
+                   LongBits<N>* possible) {
+    PaddedBits<N> padded[COLOR_SLOTS], mirrored[COLOR_SLOTS], found[COLOR_SLOTS];
+    for (CellMask values = placeable; values != 0; values &= CellMask(values - 1)) {
+        const int value = std::countr_zero(values);
+        padded[value] = PaddedBits<N>(valueCells[value]);
+        mirrored[value] = PaddedBits<N>(mirroredCells[value]);
+    }
+    if (!SolveInFrames<Frame, PaddedBits<N>, MAX>(runs, slack, padded, mirrored, found))
+        return false;
+    for (CellMask values = placeable; values != 0; values &= CellMask(values - 1)) {
+        const int value = std::countr_zero(values);
+        possible[value] = found[value].Unpadded();
     }
     return true;
 }
@@ -482,13 +501,17 @@ bool SolveWide(std::span<const LineRun> runs, std::span<CellMask> cells) {
     bool fits = false, solved = false;
     if constexpr (!std::is_same_v<Bits, std::uint64_t>) {
         if (framed <= 64) {
-            fits = SolveInFrames<std::uint64_t, Bits, MAX>(runs, slack, valueCells, mirroredCells,
-                                                           possible);
+            if constexpr (std::is_same_v<Bits, WideBits>)
+                fits = SolveInFrames<std::uint64_t, Bits, MAX>(runs, slack, valueCells,
+                                                               mirroredCells, possible);
+            else
+                fits = SolveInFrames<std::uint64_t, int(sizeof(Bits) / 8), MAX>(
+                    runs, slack, placeable, valueCells, mirroredCells, possible);
             solved = true;
         } else if constexpr (!std::is_same_v<Bits, WideBits>) {
             if (framed <= 128) {
-                fits = SolveInFrames<WideBits, Bits, MAX>(runs, slack, valueCells, mirroredCells,
-                                                          possible);
+                fits = SolveInFrames<WideBits, int(sizeof(Bits) / 8), MAX>(
+                    runs, slack, placeable, valueCells, mirroredCells, possible);
                 solved = true;
             }
         }
