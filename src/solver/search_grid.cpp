@@ -47,6 +47,7 @@ CSearchGrid::CSearchGrid(const CCrossword& crossword, bool cacheLines, bool bitL
     const int cells = m_nRows * m_nCols;
     const int lines = m_nRows + m_nCols;
     m_masks.resize(cells);
+    m_columnMasks.resize(cells);
     m_undetermined.assign((cells + 63) / 64, 0);
     m_nColors = crossword.m_nColors;
     m_rowBits = bitLines && m_nCols <= MAX_BIT_LINE;
@@ -145,6 +146,7 @@ void CSearchGrid::SetMask(int cell, CellMask mask) {
         }
     }
     m_masks[cell] = mask;
+    m_columnMasks[std::size_t(m_cellCol[cell]) * m_nRows + m_cellRow[cell]] = mask;
     if (m_stamping) {
         ++m_clock;
         m_lineStamps[m_cellRow[cell]] = m_clock;
@@ -193,22 +195,34 @@ bool CSearchGrid::Propagate() {
         const int first = isRow ? line * m_nCols : line - m_nRows;
         const int stride = isRow ? 1 : m_nCols;
         const int length = isRow ? m_nCols : m_nRows;
-        m_line.resize(length);
-        for (int p = 0; p < length; ++p)
-            m_line[p] = m_masks[first + p * stride];
+        // The line's cells lie side by side in one of the two copies of the grid.
+        const CellMask* current =
+            isRow ? &m_masks[std::size_t(first)] : &m_columnMasks[std::size_t(first) * m_nRows];
+        m_line.assign(current, current + length);
 
         if (!SolveLine(line)) {
             ClearQueue();
             return false;
         }
-        for (int p = 0; p < length; ++p) {
-            const int cell = first + p * stride;
-            if (m_line[p] == m_masks[cell])
-                continue;
-            m_trail.push_back({cell, m_masks[cell]});
-            SetMask(cell, m_line[p]);
-            // Only the crossing line can learn from this cell; this one is settled already.
-            Enqueue(isRow ? m_nRows + p : p);
+        // Most cells keep their values: four are compared at a time.
+        for (int from = 0; from < length; from += 4) {
+            const int to = std::min(from + 4, length);
+            if (to - from == 4) {
+                std::uint64_t before, after;
+                std::memcpy(&before, current + from, sizeof before);
+                std::memcpy(&after, m_line.data() + from, sizeof after);
+                if (before == after)
+                    continue;
+            }
+            for (int p = from; p < to; ++p) {
+                if (m_line[p] == current[p])
+                    continue;
+                const int cell = first + p * stride;
+                m_trail.push_back({cell, m_masks[cell]});
+                SetMask(cell, m_line[p]);
+                // Only the crossing line can learn from this cell; this one is settled already.
+                Enqueue(isRow ? m_nRows + p : p);
+            }
         }
     }
     return true;

@@ -121,6 +121,7 @@ private:
     int m_nRows = 0;
     int m_nCols = 0;
     std::vector<CellMask> m_masks;
+    std::vector<CellMask> m_columnMasks;       // the same column by column, for solving columns
     std::vector<std::uint64_t> m_undetermined; // one bit per cell: two values or more
     int m_nUndetermined = 0;
     int m_nColors = 0;
