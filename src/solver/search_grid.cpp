@@ -11,8 +11,11 @@ namespace celvo {
 
 namespace {
 
-// The line cache's size: 1 MiB whatever the grid (no faster at 4 MiB), at most 2^16 slots.
+// The line cache's size: 1 MiB on grids of short lines (no faster at 4 MiB), 16 MiB where a
+// line is longer than MAX_BIT_LINE (a few thousand slots of such lines miss more often than
+// not, and a solve costs far more than a lookup there); at most 2^16 slots.
 constexpr std::size_t CACHE_BYTES = std::size_t(1) << 20;
+constexpr std::size_t WIDE_CACHE_BYTES = std::size_t(16) << 20;
 constexpr std::size_t MAX_CACHE_SLOTS = std::size_t(1) << 16;
 constexpr std::size_t BIT_CACHE_SLOTS = std::size_t(1) << 14;
 constexpr int SOLVES_BEFORE_CACHES = 2000;
@@ -100,11 +103,15 @@ void CSearchGrid::CountSolveForCaches() {
     if (m_rowBits || m_colBits)
         m_bitCache.resize(BIT_CACHE_SLOTS);
     m_cacheStride = 2 * std::size_t(std::max(m_nRows, m_nCols));
+    const std::size_t bytes =
+        std::max(m_nRows, m_nCols) > MAX_BIT_LINE ? WIDE_CACHE_BYTES : CACHE_BYTES;
     std::size_t slots = MAX_CACHE_SLOTS;
-    while (slots > 1 && slots * m_cacheStride * sizeof(CellMask) > CACHE_BYTES)
+    while (slots > 1 && slots * m_cacheStride * sizeof(CellMask) > bytes)
         slots /= 2;
     m_cache.resize(slots);
-    m_cacheCells.resize(slots * m_cacheStride);
+    // Left unwritten: a slot's cells are read only once its key is set, so the pages are
+    // touched as slots fill rather than all at once.
+    m_cacheCells.reset(new CellMask[slots * m_cacheStride]);
 }
 
 bool CSearchGrid::SolveLine(int line) {

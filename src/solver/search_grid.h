@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -164,7 +165,7 @@ private:
     std::vector<BitCacheSlot> m_bitCache;
     int m_solvesBeforeCaches = -1; // line solves until the caches are made; -1: made or none
     void CountSolveForCaches();
-    std::vector<CellMask> m_cacheCells; // per slot: the cells before, then after
+    std::unique_ptr<CellMask[]> m_cacheCells; // per slot: the cells before, then after
     std::size_t m_cacheStride = 0;
 };
 
