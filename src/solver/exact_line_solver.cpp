@@ -7,6 +7,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace celvo {
 
 namespace {
@@ -270,11 +274,23 @@ bool FitsInWideBits(std::span<const LineRun> runs, int L, int maxLength) {
     return true;
 }
 
-// Bit i for each of the first `count` (at most 64) cells that may take `value`: four cells of
-// 16 bits at a time, the value's bit of each gathered into four bits by one multiplication.
+// Bit i for each of the first `count` (at most 64) cells that may take `value`: sixteen cells
+// at a time where SSE2 is there (the value's bit moved to each lane's sign, the lanes packed
+// to bytes by saturation, their signs taken), then four cells of 16 bits at a time, the
+// value's bit of each gathered into four bits by one multiplication.
 std::uint64_t CellsWithValue(const CellMask* cells, int count, int value) {
     std::uint64_t bits = 0;
     int i = 0;
+#if defined(__SSE2__)
+    const __m128i toSign = _mm_cvtsi32_si128(15 - value);
+    for (; i + 16 <= count; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i + 8));
+        const int signs = _mm_movemask_epi8(
+            _mm_packs_epi16(_mm_sll_epi16(low, toSign), _mm_sll_epi16(high, toSign)));
+        bits |= std::uint64_t(std::uint16_t(signs)) << i;
+    }
+#endif
     for (; i + 4 <= count; i += 4) {
         std::uint64_t four;
         std::memcpy(&four, cells + i, sizeof four);
