@@ -48,7 +48,8 @@ int WatchExitCode(WatchEnd end) {
 
 CCommandWatch::CCommandWatch(Options options, std::ostream& err, std::function<void()> stop,
                              std::function<std::string()> progress)
-    : m_options(options), m_err(err), m_stop(std::move(stop)), m_progress(std::move(progress)) {
+    : m_options(options), m_err(err), m_stop(std::move(stop)), m_progress(std::move(progress)),
+      m_start(std::chrono::steady_clock::now()) {
     if (::pipe(m_wake) != 0)
         m_wake[0] = m_wake[1] = -1;
     // Only signals this thread has blocked can be taken; others keep their default action.
@@ -58,7 +59,11 @@ CCommandWatch::CCommandWatch(Options options, std::ostream& err, std::function<v
         const sigset_t set = StopSignals();
         m_signals = ::signalfd(-1, &set, SFD_CLOEXEC);
     }
-    m_thread = std::thread([this] { Watch(); });
+}
+
+void CCommandWatch::Start() {
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { Watch(); });
 }
 
 CCommandWatch::~CCommandWatch() {
@@ -80,7 +85,7 @@ WatchEnd CCommandWatch::Finish() {
 
 void CCommandWatch::Watch() {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = m_start;
     std::optional<Clock::time_point> deadline;
     if (m_options.timeoutSeconds)
         deadline = start + std::chrono::duration_cast<Clock::duration>(

@@ -2,6 +2,7 @@
 
 #include "cli/cli_commands.h"
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -22,10 +23,12 @@ enum class WatchEnd { Finished, TimedOut, Interrupted, Terminated };
 int WatchExitCode(WatchEnd end);
 
 // The time limit, the progress line and the stop signals of one long command (count, rate,
-// suggest). A thread of its own waits for the first of: the end of the work, the time limit, a
-// blocked SIGINT or SIGTERM. On either of the last it calls `stop` once; the work then ends
-// early with what it found. While the work runs longer than a second, `progress` (called from
-// that thread) is shown on `err` once a second, on one line that is cleared at the end.
+// suggest). Once started, a thread of its own waits for the first of: the end of the work, the
+// time limit, a blocked SIGINT or SIGTERM. On either of the last it calls `stop` once; the work
+// then ends early with what it found. While the work runs longer than a second, `progress`
+// (called from that thread) is shown on `err` once a second, on one line that is cleared at the
+// end. The time limit and the progress count from construction; a signal that came before the
+// start waits, blocked, and is taken at the start.
 class CCommandWatch {
 public:
     struct Options {
@@ -38,6 +41,10 @@ public:
     CCommandWatch(const CCommandWatch&) = delete;
     CCommandWatch& operator=(const CCommandWatch&) = delete;
 
+    // Starts the watching thread, unless it runs already. Work that may end within a
+    // millisecond starts it only once it goes on (starting and ending a thread costs a short
+    // run a tenth of its time).
+    void Start();
     // Ends the watch and says why the work ended.
     WatchEnd Finish();
 
@@ -51,6 +58,7 @@ private:
     int m_wake[2] = {-1, -1}; // written to end the watch
     int m_signals = -1;       // a signalfd for SIGINT and SIGTERM
     WatchEnd m_end = WatchEnd::Finished;
+    std::chrono::steady_clock::time_point m_start;
     std::thread m_thread;
 };
 

@@ -65,6 +65,12 @@ public:
     void SaveSolution(const CCrossword&) override {}
     void ShowProgress() override {}
     void EndProgress() override {}
+    // A search settled by its first propagation ends before a watch could matter.
+    void BranchingStarts() override {
+        if (m_watch)
+            m_watch->Start();
+    }
+    void WatchFromBranching(CCommandWatch& watch) { m_watch = &watch; }
     // Said at once, since a search without its solver may run for a long time.
     void FormulaOverBudget(std::uint64_t literals, std::uint64_t budget) override {
         if (!m_verbose)
@@ -90,6 +96,7 @@ private:
     std::atomic<std::uint64_t> m_asked = 0;
     std::string m_grids;
     std::optional<Notice> m_contradiction;
+    CCommandWatch* m_watch = nullptr;
 };
 
 } // namespace
@@ -115,6 +122,7 @@ int RunCount(const CCliParsed& args, CliStreams io) {
     CCommandWatch watch(
         watching, io.err, [&search] { search.RequestStop(); },
         [&] { return "count: " + SolutionsSoFarText(handler.Found(), io.language); });
+    handler.WatchFromBranching(watch);
     const SearchResult result = search.FindAllSolutions(handler);
     const WatchEnd end = watch.Finish();
     if (args.Has("--json")) {

@@ -25,9 +25,11 @@ std::vector<std::string> CacheFolderCandidates() {
     auto absolute = [](const char* value) { return value != nullptr && value[0] == '/'; };
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); absolute(xdg))
         folders.push_back(std::string(xdg) + "/celvo");
+    // The account's home only without $HOME, as every desktop program takes it: looking it up
+    // costs a short celvo-cli run a tenth of its time.
     if (const char* home = std::getenv("HOME"); absolute(home))
         folders.push_back(std::string(home) + "/.cache/celvo");
-    if (const passwd* account = ::getpwuid(::geteuid()); account && absolute(account->pw_dir))
+    else if (const passwd* account = ::getpwuid(::geteuid()); account && absolute(account->pw_dir))
         folders.push_back(std::string(account->pw_dir) + "/.cache/celvo");
     folders.push_back("/var/tmp/celvo-" + std::to_string(::geteuid()));
     return folders;

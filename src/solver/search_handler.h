@@ -39,6 +39,9 @@ public:
     // the probing check answers every question alone; called once, when that is found, so that a
     // long search can say so while it runs. Nothing by default.
     virtual void FormulaOverBudget(std::uint64_t /*literals*/, std::uint64_t /*budget*/) {}
+    // The first propagation left cells open: the branching steps, which may take long, begin.
+    // Nothing by default.
+    virtual void BranchingStarts() {}
 };
 
 enum class SearchOutcome {

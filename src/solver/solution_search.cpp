@@ -301,6 +301,7 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
         break;
     }
 
+    handler.BranchingStarts();
     const BranchOutcome below = branch(copy);
     SearchResult result{SearchOutcome::Finished, below.accepted, below.steps,
                         below.checkNodes,        below.probes,   below.satChecks};

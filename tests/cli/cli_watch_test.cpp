@@ -1,0 +1,59 @@
+#include "cli/cli_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+using namespace celvo;
+
+namespace {
+
+// Waits up to five seconds for `flag`.
+bool BecomesTrue(const std::atomic<bool>& flag) {
+    for (int i = 0; i < 500 && !flag.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return flag.load();
+}
+
+} // namespace
+
+// Work that ends before it starts its watch is never stopped, not even by a time limit of zero:
+// a count settled by its first propagation gives its whole answer.
+TEST(CommandWatch, WorkThatNeverStartsItsWatchEndsUnstopped) {
+    BlockStopSignals();
+    std::ostringstream err;
+    std::atomic<bool> stopped = false;
+    CCommandWatch watch(
+        {0.0, true}, err, [&] { stopped = true; }, [] { return "x"; });
+    EXPECT_EQ(watch.Finish(), WatchEnd::Finished);
+    EXPECT_FALSE(stopped.load());
+    EXPECT_EQ(err.str(), "");
+}
+
+// The time limit counts from construction, and a signal that came before the start waits for
+// it: neither is lost while the watch has no thread.
+TEST(CommandWatch, ALimitOrASignalFromBeforeTheStartStopsTheWorkAtTheStart) {
+    BlockStopSignals();
+    for (const bool bySignal : {false, true}) {
+        std::ostringstream err;
+        std::atomic<bool> stopped = false;
+        CCommandWatch::Options options;
+        if (!bySignal)
+            options.timeoutSeconds = 0.05;
+        CCommandWatch watch(
+            options, err, [&] { stopped = true; }, [] { return "x"; });
+        if (bySignal) {
+            ASSERT_EQ(::kill(::getpid(), SIGINT), 0); // to the process, as a terminal sends it
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(stopped.load());
+        watch.Start();
+        EXPECT_TRUE(BecomesTrue(stopped)) << bySignal;
+        EXPECT_EQ(watch.Finish(), bySignal ? WatchEnd::Interrupted : WatchEnd::TimedOut);
+    }
+}
