@@ -65,12 +65,13 @@ public:
     void SaveSolution(const CCrossword&) override {}
     void ShowProgress() override {}
     void EndProgress() override {}
-    // A search settled by its first propagation ends before a watch could matter.
-    void BranchingStarts() override {
+    // A search that ends within a millisecond or two would spend as much again on starting
+    // and ending the watch's thread.
+    void SearchRunsLong() override {
         if (m_watch)
             m_watch->Start();
     }
-    void WatchFromBranching(CCommandWatch& watch) { m_watch = &watch; }
+    void StartWatchWhenLong(CCommandWatch& watch) { m_watch = &watch; }
     // Said at once, since a search without its solver may run for a long time.
     void FormulaOverBudget(std::uint64_t literals, std::uint64_t budget) override {
         if (!m_verbose)
@@ -122,7 +123,7 @@ int RunCount(const CCliParsed& args, CliStreams io) {
     CCommandWatch watch(
         watching, io.err, [&search] { search.RequestStop(); },
         [&] { return "count: " + SolutionsSoFarText(handler.Found(), io.language); });
-    handler.WatchFromBranching(watch);
+    handler.StartWatchWhenLong(watch);
     const SearchResult result = search.FindAllSolutions(handler);
     const WatchEnd end = watch.Finish();
     if (args.Has("--json")) {

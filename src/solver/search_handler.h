@@ -39,9 +39,10 @@ public:
     // the probing check answers every question alone; called once, when that is found, so that a
     // long search can say so while it runs. Nothing by default.
     virtual void FormulaOverBudget(std::uint64_t /*literals*/, std::uint64_t /*budget*/) {}
-    // The first propagation left cells open: the branching steps, which may take long, begin.
-    // Nothing by default.
-    virtual void BranchingStarts() {}
+    // The search goes on past what most crosswords need (a hundred branching steps, or its first
+    // check or probing, which may take long): a caller that watches it for a time limit or
+    // signals starts to now. Called once at most; nothing by default.
+    virtual void SearchRunsLong() {}
 };
 
 enum class SearchOutcome {

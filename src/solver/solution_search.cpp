@@ -18,6 +18,9 @@ namespace {
 // solver (measured on the benchmark).
 constexpr std::uint64_t PROBE_NODES_BEFORE_SOLVER = 10;
 constexpr std::uint64_t PROBE_NODES_WITH_SOLVER = 2;
+// Branching steps after which a search counts as long: most crosswords need fewer, and each
+// takes one propagation.
+constexpr std::uint64_t STEPS_BEFORE_LONG = 100;
 
 // The branching steps, each a frame on an explicit stack instead of a recursive call.
 class CBranchSearch {
@@ -49,6 +52,8 @@ private:
     // Whether the grid as it stands allows a solution: at once when it agrees with the witness
     // at `cell`, else by a check that finds a new witness.
     bool HasSolution(int cell);
+    // Tells the handler, once, that the search runs long (ISearchHandler::SearchRunsLong).
+    void NoteRunsLong();
 
     CCrossword& m_copy;
     ISearchHandler& m_handler;
@@ -67,6 +72,7 @@ private:
     // Dead ends of the plain descent since the last solution (see SearchTuning).
     std::uint64_t m_deadEnds = 0;
     bool m_stopped = false;
+    bool m_runsLong = false;
     bool m_satDirect = false;                 // see SearchTuning::satDirect
     std::uint64_t m_deadEndsBeforeChecks = 0; // see SearchTuning::checkAtOnce
 };
@@ -99,6 +105,7 @@ BranchOutcome::End CBranchSearch::Branch(BranchOutcome& outcome) {
     };
     m_satDirect = used(m_tuning.satDirect);
     if (used(m_tuning.probeRoot)) {
+        NoteRunsLong();
         switch (m_check.ProbeToFixpoint(m_witness)) {
         case CSubtreeCheck::Answer::NoSolution:
             return BranchOutcome::End::Finished;
@@ -120,7 +127,8 @@ BranchOutcome::End CBranchSearch::Branch(BranchOutcome& outcome) {
         m_satCheck = std::make_unique<CSatCheck>(m_grid, m_stopRequests, m_tuning.coverVariables,
                                                  SolverSimplifying(used(m_tuning.plainSolver)));
     for (bool more = HasSolution(-1); more; more = NextBranch()) {
-        ++outcome.steps;
+        if (++outcome.steps == STEPS_BEFORE_LONG)
+            NoteRunsLong();
         if (!m_grid.Propagate()) {
             ++m_deadEnds; // a contradiction below the first step: no solution on this branch
             continue;
@@ -173,6 +181,13 @@ bool CBranchSearch::NextBranch() {
     return false;
 }
 
+void CBranchSearch::NoteRunsLong() {
+    if (!m_runsLong) {
+        m_runsLong = true;
+        m_handler.SearchRunsLong();
+    }
+}
+
 bool CBranchSearch::HasSolution(int cell) {
     if (!m_tuning.checkSubtrees)
         return true;
@@ -186,6 +201,7 @@ bool CBranchSearch::HasSolution(int cell) {
     }
     if (agrees)
         return true;
+    NoteRunsLong();
     // The probing check settles most questions in a few nodes; the satisfiability solver,
     // which learns across checks, takes those that it does not. Until the solver is made, the
     // probing checks get a budget of probes, since making it and its first answers cost more
@@ -301,7 +317,6 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
         break;
     }
 
-    handler.BranchingStarts();
     const BranchOutcome below = branch(copy);
     SearchResult result{SearchOutcome::Finished, below.accepted, below.steps,
                         below.checkNodes,        below.probes,   below.satChecks};
