@@ -47,7 +47,7 @@ int WatchExitCode(WatchEnd end) {
 }
 
 CCommandWatch::CCommandWatch(Options options, std::ostream& err, std::function<void()> stop,
-                             std::function<std::string()> progress)
+                             std::function<std::string()> progress, Starting starting)
     : m_options(options), m_err(err), m_stop(std::move(stop)), m_progress(std::move(progress)),
       m_start(std::chrono::steady_clock::now()) {
     if (::pipe(m_wake) != 0)
@@ -59,6 +59,8 @@ CCommandWatch::CCommandWatch(Options options, std::ostream& err, std::function<v
         const sigset_t set = StopSignals();
         m_signals = ::signalfd(-1, &set, SFD_CLOEXEC);
     }
+    if (starting == Starting::Now)
+        Start();
 }
 
 void CCommandWatch::Start() {

@@ -23,27 +23,29 @@ enum class WatchEnd { Finished, TimedOut, Interrupted, Terminated };
 int WatchExitCode(WatchEnd end);
 
 // The time limit, the progress line and the stop signals of one long command (count, rate,
-// suggest). Once started, a thread of its own waits for the first of: the end of the work, the
-// time limit, a blocked SIGINT or SIGTERM. On either of the last it calls `stop` once; the work
-// then ends early with what it found. While the work runs longer than a second, `progress`
-// (called from that thread) is shown on `err` once a second, on one line that is cleared at the
-// end. The time limit and the progress count from construction; a signal that came before the
-// start waits, blocked, and is taken at the start.
+// suggest). Once started (at once, or when asked), a thread of its own waits for the first of: the
+// end of the work, the time limit, a blocked SIGINT or SIGTERM. On either of the last it calls
+// `stop` once; the work then ends early with what it found. While the work runs longer than a
+// second, `progress` (called from that thread) is shown on `err` once a second, on one line that is
+// cleared at the end. The time limit and the progress count from construction; a signal that came
+// before the start waits, blocked, and is taken at the start.
 class CCommandWatch {
 public:
     struct Options {
         std::optional<double> timeoutSeconds;
         bool showProgress = false;
     };
+    // When the watching thread starts: at construction, or at Start(), for work that often
+    // ends within a millisecond (starting and ending a thread costs such a run a tenth of its
+    // time).
+    enum class Starting { Now, WhenAsked };
     CCommandWatch(Options options, std::ostream& err, std::function<void()> stop,
-                  std::function<std::string()> progress);
+                  std::function<std::string()> progress, Starting starting = Starting::Now);
     ~CCommandWatch();
     CCommandWatch(const CCommandWatch&) = delete;
     CCommandWatch& operator=(const CCommandWatch&) = delete;
 
-    // Starts the watching thread, unless it runs already. Work that may end within a
-    // millisecond starts it only once it goes on (starting and ending a thread costs a short
-    // run a tenth of its time).
+    // Starts the watching thread, unless it runs already.
     void Start();
     // Ends the watch and says why the work ended.
     WatchEnd Finish();

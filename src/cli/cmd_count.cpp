@@ -122,7 +122,8 @@ int RunCount(const CCliParsed& args, CliStreams io) {
     CSolutionSearch search(*crossword);
     CCommandWatch watch(
         watching, io.err, [&search] { search.RequestStop(); },
-        [&] { return "count: " + SolutionsSoFarText(handler.Found(), io.language); });
+        [&] { return "count: " + SolutionsSoFarText(handler.Found(), io.language); },
+        CCommandWatch::Starting::WhenAsked);
     handler.StartWatchWhenLong(watch);
     const SearchResult result = search.FindAllSolutions(handler);
     const WatchEnd end = watch.Finish();

@@ -41,7 +41,6 @@ int RunRate(const CCliParsed& args, CliStreams io) {
     CStopSignal stop;
     CCommandWatch watch(
         watching, io.err, [&stop] { stop.Stop(); }, [] { return std::string("rate"); });
-    watch.Start();
     const PuzzleRating rating = RatePuzzle(*crossword, &stop);
     const WatchEnd end = watch.Finish();
     // A rating stopped part-way has no answer yet: the solutions are not counted.

@@ -36,7 +36,6 @@ int RunSuggest(const CCliParsed& args, CliStreams io) {
     CStopSignal stop;
     CCommandWatch watch(
         watching, io.err, [&stop] { stop.Stop(); }, [] { return std::string("suggest"); });
-    watch.Start();
     const FixSuggestions fixes = SuggestFixes(*crossword, &stop);
     const WatchEnd end = watch.Finish();
     // Stopped part-way: the changes found so far that make the solution unique, said as such.

@@ -29,7 +29,8 @@ TEST(CommandWatch, WorkThatNeverStartsItsWatchEndsUnstopped) {
     std::ostringstream err;
     std::atomic<bool> stopped = false;
     CCommandWatch watch(
-        {0.0, true}, err, [&] { stopped = true; }, [] { return "x"; });
+        {0.0, true}, err, [&] { stopped = true; }, [] { return "x"; },
+        CCommandWatch::Starting::WhenAsked);
     EXPECT_EQ(watch.Finish(), WatchEnd::Finished);
     EXPECT_FALSE(stopped.load());
     EXPECT_EQ(err.str(), "");
@@ -46,7 +47,8 @@ TEST(CommandWatch, ALimitOrASignalFromBeforeTheStartStopsTheWorkAtTheStart) {
         if (!bySignal)
             options.timeoutSeconds = 0.05;
         CCommandWatch watch(
-            options, err, [&] { stopped = true; }, [] { return "x"; });
+            options, err, [&] { stopped = true; }, [] { return "x"; },
+            CCommandWatch::Starting::WhenAsked);
         if (bySignal) {
             ASSERT_EQ(::kill(::getpid(), SIGINT), 0); // to the process, as a terminal sends it
         }
