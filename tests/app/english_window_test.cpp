@@ -125,11 +125,11 @@ private slots:
 
     void MenusPromptsAndTitlesAreEnglish() {
         TestWindow w;
-        QCOMPARE(MenuTitles(w.Frame()), (QStringList{"&File", "&View", "&?"}));
+        QCOMPARE(MenuTitles(w.Frame()), (QStringList{"F&ile", "&View", "&?"}));
         TempDir dir;
         auto cw = FromPicture({"1.", ".1"}, 2);
         QVERIFY(w.Open(dir, *cw));
-        QCOMPARE(MenuTitles(w.Frame()), (QStringList{"&File", "&Edit", "&View", "&?"}));
+        QCOMPARE(MenuTitles(w.Frame()), (QStringList{"F&ile", "Edi&t", "&View", "&?"}));
         QCOMPARE(w.Frame().Action(CommandId::EditUndo)->text(), QStringLiteral("&Undo\tCtrl+Z"));
         QCOMPARE(w.Frame().Action(CommandId::EditClear)->statusTip(),
                  QStringLiteral("Clear the whole grid of the crossword"));
@@ -137,6 +137,23 @@ private slots:
         QCOMPARE(w.Title(), QStringLiteral("crossword.nmg (Editor) - Celvo"));
         QCOMPARE(w.Frame().statusBar()->findChildren<QLabel*>().front()->text(),
                  QStringLiteral("Ready"));
+    }
+
+    // Alt+0 to Alt+F pick the drawing colours; a menu title taking one of those letters would make
+    // both keys dead (an ambiguous shortcut), so the English titles take other letters.
+    void MenuTitlesTakeNoKeyOfACommand() {
+        TestWindow w;
+        TempDir dir;
+        auto cw = FromPicture({"1.", ".1"}, 2);
+        QVERIFY(w.Open(dir, *cw));
+        QList<QKeySequence> shortcuts;
+        for (const QAction* action : w.Frame().findChildren<QAction*>())
+            shortcuts += action->shortcuts();
+        QVERIFY(shortcuts.contains(QKeySequence(QStringLiteral("Alt+F"))));
+        for (const QAction* title : w.Frame().menuBar()->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(title->text());
+            QVERIFY2(!key.isEmpty() && !shortcuts.contains(key), qPrintable(title->text()));
+        }
     }
 
     // Each dialog of the window, made as the window makes it, shows no Russian word, nor do the

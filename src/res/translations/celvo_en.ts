@@ -106,7 +106,7 @@
     <message>
         <location filename="../command_table.cpp" line="-2"/>
         <source>&amp;Правка</source>
-        <translation>&amp;Edit</translation>
+        <translation>Edi&amp;t</translation>
     </message>
     <message>
         <location filename="../../app/commands.cpp" line="-81"/>
@@ -131,7 +131,7 @@
     <message>
         <location filename="../command_table.cpp" line="-2"/>
         <source>&amp;Файл</source>
-        <translation>&amp;File</translation>
+        <translation>F&amp;ile</translation>
     </message>
     <message>
         <location filename="../../dialogs/picture_import_dlg.cpp" line="+1"/>
