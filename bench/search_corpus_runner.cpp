@@ -27,7 +27,8 @@
 // any simplifying on every grid), nodes10 (the product's with each probing check handing over
 // to the solver after ten nodes, as before the probe budget), budget100, budget400, budget1600
 // (the product's with that many probes a cell before the solver, where it has 25), unchecked (the
-// product's lines with neither checks nor the root's probing: the ordered descent alone). The
+// product's lines with neither checks nor the root's probing: the ordered descent alone),
+// onesolver (the product's without the second solver that races long checks). The
 // other ablations check from the first step. --files runs the files named instead of the sets.
 // --rows prints one line per run besides the summary. --write DIR writes the crosswords chosen
 // into DIR, as NAME.nmg and in the peer solver's text format as NAME.g, and runs nothing.
@@ -114,6 +115,13 @@ SearchTuning Unchecked() {
     return tuning;
 }
 
+// The product's with one solver, never raced.
+SearchTuning OneSolver() {
+    SearchTuning tuning;
+    tuning.raceSolversAfterMs = -1;
+    return tuning;
+}
+
 const Engine ENGINES[] = {
     {"plain", Tuned(false, 0, false, false, false, false)},
     {"cache", Tuned(false, 0, false, true, false, false)},
@@ -141,6 +149,7 @@ const Engine ENGINES[] = {
     {"budget400", Budgeted(400)},
     {"budget1600", Budgeted(1600)},
     {"unchecked", Unchecked()},
+    {"onesolver", OneSolver()},
 };
 
 struct Puzzle {

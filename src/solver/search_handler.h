@@ -65,6 +65,9 @@ struct SearchResult {
     std::uint64_t checkNodes = 0;
     std::uint64_t probes = 0;
     std::uint64_t satChecks = 0; // questions put to the satisfiability solver
+    // Of those, the ones raced by a second solver, and the ones it answered first.
+    std::uint64_t satRaces = 0;
+    std::uint64_t satRacesWon = 0;
     // The satisfiability formula was over its memory budget, so the probing check answered
     // every question alone; its size and the budget, in literals.
     bool formulaOverBudget = false;

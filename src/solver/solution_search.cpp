@@ -90,6 +90,8 @@ BranchOutcome CBranchSearch::SearchBranch() {
     outcome.checkNodes = m_check.Nodes();
     outcome.probes = m_check.Probes();
     outcome.satChecks = m_satCheck ? m_satCheck->Checks() : 0;
+    outcome.satRaces = m_satCheck ? m_satCheck->Races() : 0;
+    outcome.satRacesWon = m_satCheck ? m_satCheck->PartnerAnswers() : 0;
     if (m_satCheck && m_satCheck->Unusable()) {
         outcome.formulaOverBudget = true;
         outcome.formulaLiterals = m_satCheck->FormulaLiterals();
@@ -125,7 +127,8 @@ BranchOutcome::End CBranchSearch::Branch(BranchOutcome& outcome) {
     // The formula starts from the grid as the root's probing left it: fewer cells, fewer runs.
     if (m_tuning.checkSubtrees && m_tuning.satisfiability)
         m_satCheck = std::make_unique<CSatCheck>(m_grid, m_stopRequests, m_tuning.coverVariables,
-                                                 SolverSimplifying(used(m_tuning.plainSolver)));
+                                                 SolverSimplifying(used(m_tuning.plainSolver)),
+                                                 m_tuning.raceSolversAfterMs);
     for (bool more = HasSolution(-1); more; more = NextBranch()) {
         if (++outcome.steps == STEPS_BEFORE_LONG)
             NoteRunsLong();
@@ -320,6 +323,8 @@ SearchResult RunSearchSteps(CCrossword& copy, ISearchHandler& handler,
     const BranchOutcome below = branch(copy);
     SearchResult result{SearchOutcome::Finished, below.accepted, below.steps,
                         below.checkNodes,        below.probes,   below.satChecks};
+    result.satRaces = below.satRaces;
+    result.satRacesWon = below.satRacesWon;
     result.formulaOverBudget = below.formulaOverBudget;
     result.formulaLiterals = below.formulaLiterals;
     result.literalBudget = below.literalBudget;

@@ -71,6 +71,10 @@ struct SearchTuning {
     // and the simplifying only delays it, where grids answered by many small refutations gain
     // from it.
     Use plainSolver = Use::ByGrid;
+    // A satisfiability check still open after this many milliseconds is raced by a second solver
+    // with other settings (sat_check.h); negative: never. Long enough that the quick checks,
+    // nearly all of them, never start its thread.
+    int raceSolversAfterMs = 200;
 };
 
 // Open cells after the first propagation from which a grid of several colours counts as wide
@@ -138,6 +142,8 @@ struct BranchOutcome {
     std::uint64_t checkNodes = 0;
     std::uint64_t probes = 0;
     std::uint64_t satChecks = 0;
+    std::uint64_t satRaces = 0;
+    std::uint64_t satRacesWon = 0;
     bool formulaOverBudget = false;
     std::uint64_t formulaLiterals = 0;
     std::uint64_t literalBudget = 0;

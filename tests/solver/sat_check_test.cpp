@@ -55,17 +55,21 @@ TEST(SatCheck, AnswersForTheCellsTheSearchFixed) {
     EXPECT_EQ(check.Checks(), 4u);
 }
 
+// Alone, or raced from the start by the second solver, which must stop as well.
 TEST(SatCheck, APendingStopRequestEndsTheCheck) {
     std::mt19937 rng(5);
     const auto cw = FromPicture(RandomPicture(rng, 40, 40, 2, 50), 2, true);
-    CSearchGrid grid(*cw);
-    ASSERT_TRUE(grid.Propagate());
-    const std::atomic<std::int32_t> stops{1};
-    CSatCheck check(grid, stops);
-    ASSERT_TRUE(check.Usable());
-    std::vector<CellMask> witness;
-    EXPECT_EQ(check.Check(grid, {}, witness), CSatCheck::Answer::Stopped);
-    EXPECT_TRUE(witness.empty());
+    for (const int raceAfterMs : {-1, 0}) {
+        CSearchGrid grid(*cw);
+        ASSERT_TRUE(grid.Propagate());
+        const std::atomic<std::int32_t> stops{1};
+        CSatCheck check(grid, stops, false, CSatCheck::Simplifying::Full, raceAfterMs);
+        ASSERT_TRUE(check.Usable());
+        std::vector<CellMask> witness;
+        EXPECT_EQ(check.Check(grid, {}, witness), CSatCheck::Answer::Stopped);
+        EXPECT_TRUE(witness.empty());
+        EXPECT_EQ(check.PartnerAnswers(), 0u);
+    }
 }
 
 // A formula past the budget is never made, so a very large open grid costs no solver memory:

@@ -133,8 +133,8 @@ TEST(SolutionSearchOrder, EveryPruningOffersWhatTheUnprunedSearchOffers) {
 
 // The prunings of wide grids, forced on small ones: probing the root to its fixpoint, and
 // questions put to the satisfiability solver with no probing check before them (on either
-// formula, with the solver simplifying fully, without elimination, or not at all), offer exactly
-// what the unpruned search offers.
+// formula, with the solver simplifying fully, without elimination, or not at all, alone or raced
+// by a second solver), offer exactly what the unpruned search offers.
 TEST(SolutionSearchOrder, RootProbingAndDirectQuestionsOfferWhatTheUnprunedSearchOffers) {
     const SearchTuning unpruned{false, 0, false, false, false, false};
     SearchTuning probedRoot{true, 0, true, true, true, false};
@@ -150,8 +150,13 @@ TEST(SolutionSearchOrder, RootProbingAndDirectQuestionsOfferWhatTheUnprunedSearc
     SearchTuning uneliminated = direct;
     uneliminated.plainSolver = SearchTuning::Use::Never;
     uneliminated.satElimination = false;
+    // Every check raced by the second solver from its start, whichever answers first.
+    SearchTuning raced = direct;
+    raced.raceSolversAfterMs = 0;
+    SearchTuning racedPlain = plain;
+    racedPlain.raceSolversAfterMs = 0;
     std::mt19937 rng(29);
-    std::uint64_t probes = 0, satChecks = 0;
+    std::uint64_t probes = 0, satChecks = 0, races = 0, racesWon = 0;
     for (int trial = 0; trial < 120; ++trial) {
         const auto cw = RandomCrossword(rng, 18, 4);
         std::vector<SolutionAnswer> script(std::size_t(rng() % 12), SolutionAnswer::Next);
@@ -160,7 +165,7 @@ TEST(SolutionSearchOrder, RootProbingAndDirectQuestionsOfferWhatTheUnprunedSearc
         expected.script = script;
         CSolutionSearch(*cw, unpruned).FindAllSolutions(expected);
         for (const SearchTuning& tuning :
-             {probedRoot, direct, both, covered, plain, uneliminated}) {
+             {probedRoot, direct, both, covered, plain, uneliminated, raced, racedPlain}) {
             CSearchRecorder recorder;
             recorder.script = script;
             const SearchResult result = CSolutionSearch(*cw, tuning).FindAllSolutions(recorder);
@@ -168,8 +173,14 @@ TEST(SolutionSearchOrder, RootProbingAndDirectQuestionsOfferWhatTheUnprunedSearc
             ASSERT_EQ(recorder.shown, expected.shown) << "trial " << trial;
             probes += result.probes;
             satChecks += result.satChecks;
+            races += result.satRaces;
+            racesWon += result.satRacesWon;
         }
     }
     EXPECT_GT(probes, 10000u) << "solver checks " << satChecks;
+    // Both solvers gave answers that the search took.
+    EXPECT_GT(races, 100u);
+    EXPECT_GT(racesWon, 0u);
+    EXPECT_LT(racesWon, races);
     EXPECT_GT(satChecks, 300u) << "probes " << probes;
 }
