@@ -3,8 +3,10 @@
 #include "cli/cli_common.h"
 #include "messages/notice_texts_cli.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -96,14 +98,21 @@ void CCommandWatch::Watch() {
     bool progressShown = false;
     bool stopped = false;
     while (true) {
-        Clock::time_point wakeAt = nextProgress;
-        if (deadline && !stopped && *deadline < wakeAt)
+        // Wakes only for what is due: the next progress line where one is shown, the time limit
+        // until it has stopped the work; else it sleeps until the end or a signal.
+        std::optional<Clock::time_point> wakeAt;
+        if (m_options.showProgress)
+            wakeAt = nextProgress;
+        if (deadline && !stopped && (!wakeAt || *deadline < *wakeAt))
             wakeAt = *deadline;
-        const auto wait =
-            std::chrono::duration_cast<std::chrono::milliseconds>(wakeAt - Clock::now());
+        int timeoutMs = -1;
+        if (wakeAt) {
+            // Rounded up, so that it never wakes just before the time and polls again at once.
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*wakeAt - Clock::now());
+            timeoutMs = int(std::clamp<std::int64_t>(wait.count(), 0, INT_MAX));
+        }
         pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {m_signals, POLLIN, 0}};
-        const int ready =
-            ::poll(fds, m_signals >= 0 ? 2 : 1, int(std::max<std::int64_t>(0, wait.count())));
+        const int ready = ::poll(fds, m_signals >= 0 ? 2 : 1, timeoutMs);
         if (ready < 0 && errno != EINTR)
             break;
         if (ready > 0 && fds[0].revents != 0)

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -18,6 +19,12 @@ bool BecomesTrue(const std::atomic<bool>& flag) {
     for (int i = 0; i < 500 && !flag.load(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return flag.load();
+}
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 } // namespace
@@ -58,4 +65,24 @@ TEST(CommandWatch, ALimitOrASignalFromBeforeTheStartStopsTheWorkAtTheStart) {
         EXPECT_TRUE(BecomesTrue(stopped)) << bySignal;
         EXPECT_EQ(watch.Finish(), bySignal ? WatchEnd::Interrupted : WatchEnd::TimedOut);
     }
+}
+
+// A watch with nothing to show and no time limit sleeps until the work ends, past the second at
+// which a progress line would be due: it used to poll without pause from then on, taking a core
+// from the work it watched.
+TEST(CommandWatch, AWatchWithNothingDueTakesNoProcessorTime) {
+    BlockStopSignals();
+    std::ostringstream err;
+    for (const bool withLimit : {false, true}) {
+        CCommandWatch::Options options;
+        if (withLimit)
+            options.timeoutSeconds = 1000.0;
+        const double cpuBefore = ProcessCpuSeconds();
+        CCommandWatch watch(
+            options, err, [] {}, [] { return "x"; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+        EXPECT_EQ(watch.Finish(), WatchEnd::Finished);
+        EXPECT_LT(ProcessCpuSeconds() - cpuBefore, 0.2) << withLimit;
+    }
+    EXPECT_EQ(err.str(), "");
 }
